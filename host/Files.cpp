@@ -1,0 +1,92 @@
+#include "host/Files.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+// The entry of `folder` whose name equals `name` without regard to case, or empty.
+std::string FindEntryIgnoringCase(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
+    if (error) return {};
+    for (const fs::directory_entry& entry : it) {
+        const std::string candidate = entry.path().filename().string();
+        if (strcasecmp(candidate.c_str(), name.c_str()) == 0) return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || fs::exists(path, error)) return path;
+
+    const fs::path original(path);
+    fs::path resolved;
+    for (const fs::path& component : original) {
+        const std::string name = component.string();
+        if (name.empty() || name == "/" || name == "." || name == "..") {
+            resolved /= component;
+            continue;
+        }
+        const fs::path exact = resolved / component;
+        if (fs::exists(exact, error)) {
+            resolved = exact;
+            continue;
+        }
+        const std::string match = FindEntryIgnoringCase(resolved, name);
+        if (match.empty()) return path;
+        resolved /= match;
+    }
+    return resolved.string();
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream file(ResolvePath(path), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return contents.str();
+}
+
+int64_t GetFileWriteTime(const std::string& path) {
+    struct stat info {};
+    if (stat(ResolvePath(path).c_str(), &info) != 0) return 0;
+    return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
+}
+
+std::string GetDocumentsFolder() {
+    const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+    std::string folder;
+    if (xdg != nullptr && xdg[0] != '\0') {
+        folder = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] == '\0') return {};
+        folder = std::string(home) + "/Documents";
+    }
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (!CreateFolder(folder)) return {};
+    return folder;
+}
+
+}  // namespace host
