@@ -1,0 +1,105 @@
+#pragma once
+// The one application object: built on the entry point's stack, it owns the renderer, the window,
+// the running game state and the settings for the whole run, and drives the frame loop.
+//
+// Start-up (constructor), the frame loop (Run) and shut-down (end of Run, then the destructor) run in
+// a fixed order; the state machine is driven by nextId: a state id, -1 to quit, -2 to restart.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <tinyxml.h>
+
+#include "game/app/GameState.h"
+#include "game/app/StateId.h"
+#include "host/Messages.h"
+
+#if __has_include("engine/graphics/Renderer.h")
+#include "engine/graphics/Renderer.h"
+#define OSTRAVEL_HAS_RENDERER 1
+#endif
+#if __has_include("engine/platform/Window.h")
+#include "engine/platform/Window.h"
+#define OSTRAVEL_HAS_WINDOW 1
+#endif
+#if __has_include("game/level/EventManager.h")
+#include "game/level/EventManager.h"
+#define OSTRAVEL_HAS_EVENT_MANAGER 1
+#endif
+
+class EventManager;
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The frame loop and state machine; returns once the state id -1 has been reached.
+    void Run();
+    // Flips between full screen and windowed; does not touch `fullscreen` (callers save their choice).
+    void ToggleFullscreen();
+    // Queues the frame-time overlay when showDebugOverlay is set.
+    void DrawDebugText();
+    // Fills stateRegistry with the factories of the game's screens.
+    void RegisterStates();
+    // Reads Config.xml from the settings folder into the eleven values below (the built-in default
+    // text when it cannot be loaded), keeping the document in configDoc.
+    void LoadConfig();
+    // Writes the eleven values back into configDoc and saves it as Config.xml.
+    void SaveConfig();
+
+#ifdef OSTRAVEL_HAS_RENDERER
+    Renderer renderer;                          // first member: the application's address is the renderer's
+#endif
+#ifdef OSTRAVEL_HAS_WINDOW
+    Window window;                              // the application window
+#endif
+    GameState* currentState = nullptr;          // the running state; none before the first is created
+    StateId currentId = 0;                      // id of the running state
+    StateId nextId = 0;                         // requested id: a state, kStateQuit or kStateRestart
+    std::map<StateId, StateFactory> stateRegistry;
+    Application* self = nullptr;                // handed to GameState::SetApp
+    TiXmlDocument configDoc;                    // Config.xml as loaded, kept for the run, saved at shut-down
+    host::Message lastMessage;                  // filled by the message pump
+    uint8_t hasFocus = 1;                       // 1 while the window is active
+    uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
+    float frameTime = 0.0f;                     // duration of the last frame in seconds
+    float frameRate = 0.0f;                     // 1 / frameTime
+#ifdef OSTRAVEL_HAS_EVENT_MANAGER
+    EventManager eventManager;                  // the removal queue, published through g_EventManager
+#endif
+
+    // Config.xml values, set by LoadConfig.
+    int32_t posX = 0, posY = 0;                 // window position
+    int32_t screenWidth = 0, screenHeight = 0;  // requested client size
+    int32_t bufferWidth = 0, bufferHeight = 0;  // only kept and saved
+    float sfx = 0.0f, music = 0.0f;             // volumes 0..1; the options screen and pause menu write them
+    uint8_t muted = 0;                          // only kept and saved
+    uint8_t fullscreen = 0;                     // open the window full screen
+    uint8_t vsync = 0;                          // only kept and saved
+};
+
+// The running application; set by its constructor, cleared by its destructor.
+extern Application* g_App;
+// Set to 1 by the entry point once the application is constructed; the window procedure resizes
+// the renderer only while it is set.
+extern int32_t g_AppRunning;
+// Keyboard state by virtual-key code (1 down, 0 up), written by the window procedure.
+extern uint8_t g_Keys[256];
+// g_Keys as it was at the end of the previous frame: "newly pressed" is set here, clear there.
+extern uint8_t g_PrevKeys[256];
+// Button flags (kMouseFlag*) of the last mouse button or wheel message, and their previous-frame copy.
+extern uint8_t g_MouseButtons;
+extern uint8_t g_PrevMouseButtons;
+// The application's removal queue.
+extern EventManager* g_EventManager;
+// Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
+// match set-up screen, read by the match.
+extern std::vector<int32_t> g_JoinedControllers;
+
+// Bounded formatted print (printf placeholders) into a buffer of 32 or 128 characters.
+void FormatText32(char (&buffer)[32], const char* format, ...) __attribute__((format(printf, 2, 3)));
+void FormatText128(char (&buffer)[128], const char* format, ...) __attribute__((format(printf, 2, 3)));
