@@ -1,0 +1,124 @@
+#include "engine/graphics/assets/formats/AnimationFormat.h"
+
+#include <ostream>
+
+#include "engine/graphics/assets/formats/ByteStream.h"
+
+namespace {
+
+constexpr uint64_t kEmptyNodeBytes = 12;  // three zero key counts
+
+bool ReadValue(ByteReader& reader, glm::vec3& value) {
+    return reader.ReadF32(value.x) && reader.ReadF32(value.y) && reader.ReadF32(value.z);
+}
+
+bool ReadValue(ByteReader& reader, glm::quat& value) {
+    return reader.ReadF32(value.x) && reader.ReadF32(value.y) && reader.ReadF32(value.z) && reader.ReadF32(value.w);
+}
+
+void WriteValue(ByteWriter& writer, const glm::vec3& value) {
+    writer.WriteF32(value.x);
+    writer.WriteF32(value.y);
+    writer.WriteF32(value.z);
+}
+
+void WriteValue(ByteWriter& writer, const glm::quat& value) {
+    writer.WriteF32(value.x);
+    writer.WriteF32(value.y);
+    writer.WriteF32(value.z);
+    writer.WriteF32(value.w);
+}
+
+template <typename Value>
+bool ReadTrack(ByteReader& reader, uint64_t valueBytes, KeyTrack<Value>& track, std::string& error) {
+    uint32_t keyCount = 0;
+    if (!reader.ReadU32(keyCount)) {
+        error = "file too short for a key count";
+        return false;
+    }
+    if (!reader.Holds(keyCount, 8 + valueBytes)) {
+        error = "key count " + std::to_string(keyCount) + " is past the end of the file";
+        return false;
+    }
+    track.times.resize(keyCount);
+    track.values.resize(keyCount);
+    for (double& time : track.times) reader.ReadF64(time);  // fits: checked above
+    for (Value& value : track.values) ReadValue(reader, value);
+    return true;
+}
+
+template <typename Value>
+void WriteTrack(ByteWriter& writer, const KeyTrack<Value>& track) {
+    writer.WriteU32(track.KeyCount());
+    for (double time : track.times) writer.WriteF64(time);
+    for (const Value& value : track.values) WriteValue(writer, value);
+}
+
+template <typename Value>
+bool IsTrackConsistent(const KeyTrack<Value>& track) {
+    return track.times.size() == track.values.size() && track.times.size() <= UINT32_MAX;
+}
+
+}  // namespace
+
+bool ReadAnimationFile(const uint8_t* data, size_t size, AnimationFileData& animation, std::string& error) {
+    animation = AnimationFileData{};
+    ByteReader reader(data, size);
+
+    uint32_t nodeCount = 0;
+    if (!reader.ReadF32(animation.ticksPerSecond) || !reader.ReadF64(animation.duration) ||
+        !reader.ReadU32(nodeCount)) {
+        animation = AnimationFileData{};
+        error = "file too short for the header";
+        return false;
+    }
+    if (!reader.Holds(nodeCount, kEmptyNodeBytes)) {
+        animation = AnimationFileData{};
+        error = "node count " + std::to_string(nodeCount) + " is past the end of the file";
+        return false;
+    }
+    animation.nodes.resize(nodeCount);
+    for (size_t i = 0; i < animation.nodes.size(); ++i) {
+        AnimationNode& node = animation.nodes[i];
+        if (!ReadTrack(reader, 12, node.position, error) || !ReadTrack(reader, 16, node.rotation, error) ||
+            !ReadTrack(reader, 12, node.scaling, error)) {
+            error = "node " + std::to_string(i) + ": " + error;
+            animation = AnimationFileData{};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteAnimationFile(std::ostream& out, const AnimationFileData& animation, std::string& error) {
+    if (animation.nodes.size() > UINT32_MAX) {
+        error = "too many nodes for an animation file";
+        return false;
+    }
+    for (size_t i = 0; i < animation.nodes.size(); ++i) {
+        const AnimationNode& node = animation.nodes[i];
+        if (!IsTrackConsistent(node.position) || !IsTrackConsistent(node.rotation) ||
+            !IsTrackConsistent(node.scaling)) {
+            error = "node " + std::to_string(i) + " has a track whose times and values differ in number";
+            return false;
+        }
+    }
+
+    ByteWriter writer;
+    writer.WriteF32(animation.ticksPerSecond);
+    writer.WriteF64(animation.duration);
+    writer.WriteU32(static_cast<uint32_t>(animation.nodes.size()));
+    for (const AnimationNode& node : animation.nodes) {
+        WriteTrack(writer, node.position);
+        WriteTrack(writer, node.rotation);
+        WriteTrack(writer, node.scaling);
+    }
+
+    const std::vector<uint8_t>& bytes = writer.Bytes();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        error = "write failed";
+        return false;
+    }
+    return true;
+}

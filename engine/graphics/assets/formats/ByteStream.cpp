@@ -1,0 +1,75 @@
+#include "engine/graphics/assets/formats/ByteStream.h"
+
+#include <cstring>
+
+namespace {
+
+// Values are assembled byte by byte, so the files are little-endian on any host.
+uint64_t LoadLittleEndian(const uint8_t* bytes, int count) {
+    uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+void StoreLittleEndian(std::vector<uint8_t>& out, uint64_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        out.push_back(static_cast<uint8_t>(value & 0xFF));
+        value >>= 8;
+    }
+}
+
+}  // namespace
+
+bool ByteReader::Holds(uint64_t count, uint64_t itemBytes) const {
+    if (itemBytes == 0) return true;
+    return count <= Remaining() / itemBytes;
+}
+
+bool ByteReader::ReadU32(uint32_t& value) {
+    if (Remaining() < 4) return false;
+    value = static_cast<uint32_t>(LoadLittleEndian(data_ + position_, 4));
+    position_ += 4;
+    return true;
+}
+
+bool ByteReader::ReadI32(int32_t& value) {
+    uint32_t bits;
+    if (!ReadU32(bits)) return false;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool ByteReader::ReadF32(float& value) {
+    uint32_t bits;
+    if (!ReadU32(bits)) return false;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool ByteReader::ReadF64(double& value) {
+    if (Remaining() < 8) return false;
+    uint64_t bits = LoadLittleEndian(data_ + position_, 8);
+    position_ += 8;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+void ByteWriter::WriteU32(uint32_t value) { StoreLittleEndian(bytes_, value, 4); }
+
+void ByteWriter::WriteI32(int32_t value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    WriteU32(bits);
+}
+
+void ByteWriter::WriteF32(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    WriteU32(bits);
+}
+
+void ByteWriter::WriteF64(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    StoreLittleEndian(bytes_, bits, 8);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Little-endian byte reading and writing for the asset files. The reader never reads past its
+// end: every read reports whether the bytes were there, and Remaining() lets callers check a
+// count against the bytes left before they allocate for it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads little-endian values from a byte range it does not own.
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    // Each read takes the value and advances; false (value untouched) when too few bytes are left.
+    bool ReadU32(uint32_t& value);
+    bool ReadI32(int32_t& value);
+    bool ReadF32(float& value);
+    bool ReadF64(double& value);
+
+    // Bytes not yet read.
+    size_t Remaining() const { return size_ - position_; }
+    // True when `count` items of `itemBytes` each fit in the bytes left (no overflow).
+    bool Holds(uint64_t count, uint64_t itemBytes) const;
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t position_ = 0;
+};
+
+// Appends little-endian values to a byte vector.
+class ByteWriter {
+public:
+    void WriteU32(uint32_t value);
+    void WriteI32(int32_t value);
+    void WriteF32(float value);
+    void WriteF64(double value);
+
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
