@@ -4,10 +4,17 @@
 //
 // Parameters follow the classic window-message packing the game's procedure expects:
 //   Size:      lParam = width | (height << 16)            (client size)
+//   Move:      lParam = x | (y << 16)                     (client position, 16-bit words)
 //   Activate:  wParam = 0 inactive, 1 active, 2 click-active
-//   KeyDown/KeyUp: wParam = virtual-key code (host/KeyCodes.h)
-//   mouse buttons and wheel: wParam low byte = button flags (kMouseFlag*)
+//   KeyDown/KeyUp: wParam = key code (host/KeyCodes.h); auto-repeat gives no extra KeyDown
+//   mouse buttons, moves and wheel: wParam low byte = button flags (kMouseFlag*) after the event,
+//              lParam = x | (y << 16) for buttons and moves; the wheel's wParam high word is
+//              its signed distance in 120ths of a notch. Consecutive moves fold into one.
 //   Create:    lParam = the creation parameter given to CreateHostWindow
+//   Quit:      wParam = the exit code given to PostQuitMessage
+//
+// Close comes from the window's close button, from the desktop's quit request and from SIGTERM or
+// SIGINT (so the game shuts down cleanly). Pad events never enter the queue: pads are polled.
 
 #include <cstdint>
 
@@ -58,7 +65,9 @@ bool PeekMessage(Message* out);
 void PostMessage(const Message& message);
 // Calls the window procedure with the message (returns 0 when none is set).
 int64_t DispatchMessage(const Message& message);
-// What the procedure does with messages it does not handle: Close destroys the window (posting Destroy).
+// What the procedure does with messages it does not handle: Close closes the message window
+// (host/HostWindow.h; it is hidden, and it and its GL context stay valid) and posts Destroy;
+// every other message is ignored (result 0).
 int64_t DefaultWindowProcedure(const Message& message);
 // Posts Quit.
 void PostQuitMessage(int exitCode);
