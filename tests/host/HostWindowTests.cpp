@@ -1,6 +1,7 @@
 #include "host/HostWindow.h"
 #include "host/Messages.h"
 
+#include "engine/graphics/context/GLStateCache.h"
 #include "tests/support/GLTestContext.h"
 
 #include <gtest/gtest.h>
@@ -71,12 +72,12 @@ TEST(HostWindow, TestFramebufferReadsBackWhatWasDrawn) {
     ASSERT_TRUE(context.IsReady());
     TestFramebuffer target(8, 4);
     ASSERT_TRUE(target.IsComplete());
-    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    SetCachedClearColor(1.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     // Paint the top-right pixel green through a scissor.
     glEnable(GL_SCISSOR_TEST);
     glScissor(7, 3, 1, 1);
-    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    SetCachedClearColor(0.0f, 1.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 

@@ -1,27 +1,19 @@
 #include "tests/support/GLTestContext.h"
 
+#include "engine/graphics/context/GLStateCache.h"
 #include "host/HostWindow.h"
-
-#include <cstdio>
 
 GLTestContext::GLTestContext(int width, int height) {
     window = host::CreateHostWindow("GL test", 0, 0, width, height, false, 0);
     if (window == nullptr) return;
-    context = host::CreateGLContext(window);
-    if (context == nullptr) return;
-    const GLenum result = glewInit();
-    if (result != GLEW_OK) {
-        std::fprintf(stderr, "GLTestContext: glewInit failed: %s\n",
-                     reinterpret_cast<const char*>(glewGetErrorString(result)));
-        return;
-    }
-    host::SetSwapInterval(0);
-    ready = true;
+    context.window = window;
+    // The result is false without swap control (Xvfb); the context is what counts.
+    context.Create(1000.0f, 1.0f);
+    ready = context.HasContext();
 }
 
 GLTestContext::~GLTestContext() {
-    host::MakeGLContextCurrent(nullptr, nullptr);
-    host::DestroyGLContext(context);
+    context.Release();
     host::DestroyHostWindow(window);
 }
 
@@ -59,7 +51,7 @@ bool TestFramebuffer::IsComplete() const {
 
 void TestFramebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    SetCachedViewport(0, 0, width, height);
 }
 
 std::vector<uint8_t> TestFramebuffer::ReadPixels() const {

@@ -2,19 +2,19 @@
 // Test helpers for code that talks to OpenGL: a hidden window with a real context, and a small
 // framebuffer object to draw into and read back. Run under an X display (xvfb-run -a).
 
+#include "engine/graphics/context/GLContext.h"
+
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <vector>
 
-namespace host {
-struct HostWindow;
-struct HostGLContext;
-}  // namespace host
-
-// A hidden width x height window whose OpenGL context is current and has GLEW loaded.
-// One per test: the constructor makes it current, the destructor releases window and context.
+// A hidden width x height window whose OpenGL context is current, made the way the game makes
+// it (GLContext::Create): GLEW loaded, g_GLStateCache filled, and the engine's default state set
+// (depth test on, back faces culled, counter-clockwise front faces, clear colour 0). Set state
+// through the cache's setters so that it stays true. One per test: the destructor releases the
+// context and the window.
 class GLTestContext {
 public:
     explicit GLTestContext(int width = 64, int height = 64);
@@ -25,11 +25,11 @@ public:
     // False when no display, window, context or GLEW was available (the reason is on stderr).
     bool IsReady() const { return ready; }
     host::HostWindow* GetWindow() const { return window; }
-    host::HostGLContext* GetContext() const { return context; }
+    GLContext& GetGLContext() { return context; }
 
 private:
     host::HostWindow* window = nullptr;
-    host::HostGLContext* context = nullptr;
+    GLContext context;
     bool ready = false;
 };
 
@@ -44,7 +44,7 @@ public:
 
     // True when the framebuffer is complete.
     bool IsComplete() const;
-    // Binds it as the draw and read framebuffer and sets the viewport to its size.
+    // Binds it as the draw and read framebuffer and sets the viewport (through the cache) to its size.
     void Bind() const;
     GLuint GetId() const { return framebuffer; }
     GLuint GetColourTexture() const { return colour; }
