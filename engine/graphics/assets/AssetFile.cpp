@@ -1,0 +1,31 @@
+#include "engine/graphics/assets/AssetFile.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "host/Files.h"
+#include "host/MessageBox.h"
+
+namespace {
+
+void ShowLoadFailure(const char* kind, const std::string& file) {
+    const std::string text = std::string(kind) + " " + file + " load fails";
+    host::ShowMessageBox("Loading Failed", text.c_str());
+}
+
+}  // namespace
+
+bool ReadAssetFile(const char* kind, const std::string& file, std::string& bytes) {
+    std::optional<std::string> content = host::ReadWholeFile(file);
+    if (!content) {
+        ShowLoadFailure(kind, file);
+        return false;
+    }
+    bytes = std::move(*content);
+    return true;
+}
+
+void ReportBadAssetFile(const char* kind, const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "%s: [%s] %s\n", kind, file.c_str(), reason.c_str());
+    ShowLoadFailure(kind, file);
+}
