@@ -1,0 +1,116 @@
+#pragma once
+// The engine's one drawing object, the first member of the Application. It owns the GL context,
+// the cameras, the lights, the post-processing chain and (as they are embedded) the shader
+// sources and programs, the overlay, the asset lists and instance pools, the shadow map, the laser
+// beams and the particle systems. The scene is drawn at a fixed 1280x720 into the chain's first
+// target and shown letterboxed (16:9) inside the window's client area.
+//
+// Game code writes several members directly: currentCamera (the match installs its camera and
+// puts defaultCamera back), the directional light's values, the HDR and bloom values (followed by
+// the HDR effect's SetParams and ApplyBloomSettings) and pointLights.
+//
+// Life cycle: constructed empty (no GL call); Init once after the window is shown; RenderFrame
+// once per game frame; Resize on window-size changes; Shutdown (also run by the destructor)
+// releases every GL object before the context.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Letterbox.h"
+#include "engine/graphics/Lights.h"
+#include "engine/graphics/post/EffectChain.h"
+
+namespace host {
+struct HostWindow;
+}
+class GLContext;
+class ShaderProgram;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Start-up: context, image library, camera, shader configuration, light, effects, overlay,
+    // letterbox. False (with the reason on stderr) when no GL context could be made or the image
+    // library is too old; the program cannot draw then.
+    bool Init(host::HostWindow* window, int32_t width, int32_t height);
+    // Draws and presents one frame.
+    bool RenderFrame();
+    // Recomputes the letterbox for a new client size; a zero width or height is ignored.
+    void Resize(int32_t width, int32_t height);
+    // Releases the GPU side, then the context. Safe to call again.
+    void Shutdown();
+
+    // Adds the named effect to the chain at 1280x720 with the programs looked up by name (a name
+    // the configuration lacks gives a null entry and is reported).
+    EffectRender* CreateEffect(const char* effectName, const char* const* programNames, int32_t count);
+    // Hands the bloom members to the bloom effect's SetParams.
+    void ApplyBloomSettings();
+
+    // The window, as given to Init.
+    host::HostWindow* window = nullptr;
+    // Owned; made in Init, released last in Shutdown.
+    GLContext* context = nullptr;
+    // Per-frame draw queues of 64-bit draw keys (filled by the scene passes).
+    std::vector<uint64_t> shadowQueue;
+    std::vector<uint64_t> opaqueQueue;
+    std::vector<uint64_t> blendedQueue;
+    // Camera matrices of the frame.
+    glm::mat4 viewMatrix{1.0f};
+    glm::mat4 projectionMatrix{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    // Shadow-pass matrices.
+    glm::mat4 lightView{1.0f};
+    glm::mat4 lightProjection{1.0f};
+    glm::mat4 lightViewProjection{1.0f};
+    // The camera the frame is drawn through; game-written.
+    Camera* currentCamera = nullptr;
+    // The renderer's own camera (owned): identity rotation, eye at (0, -5, 0).
+    Camera* defaultCamera = nullptr;
+    // Letterbox rectangle in window pixels.
+    Viewport viewport;
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    float aspect = 16.0f / 9.0f;
+    // The programs the lit passes use every frame (kept by the shader configuration reader).
+    ShaderProgram* animatedProgram = nullptr;
+    ShaderProgram* staticProgram = nullptr;
+    ShaderProgram* animatedColorProgram = nullptr;
+    ShaderProgram* staticColorProgram = nullptr;
+    // Post-processing.
+    EffectChain effects;
+    // The scene light (owned); game-written values.
+    DirectionalLight* directionalLight = nullptr;
+    // Lights registered by the game's light objects (not owned).
+    std::vector<PointLight*> pointLights;
+    // HDR parameters; game-written (level file).
+    float exposure = 1.0f;
+    float maxLuminance = 16.0f;
+    float middleGrey = 0.1f;
+    // Bloom parameters; game-written.
+    float luminanceLimit = 0.0f;
+    float bloomWeights[3] = {0.0f, 0.0f, 1.0f};  // a, b, c
+    float bloomFilterSize = 1.75f;
+    int32_t bloomSampleCount = 6;
+    int32_t bloomPasses = 4;
+    ShaderProgram* billboardProgram = nullptr;
+    ShaderProgram* particleUpdateProgram = nullptr;
+    EffectRender* hdrEffect = nullptr;
+    EffectRender* bloomEffect = nullptr;
+
+    // When set, the next frame writes its finished back buffer (before the swap) to this PNG
+    // file and empties it. Start-up takes it from OSTRAVEL_SCREENSHOT.
+    std::string screenshotPath;
+
+private:
+    void UpdateCameraMatrices();
+    void PresentLetterboxed();
+    void ReloadChangedStaticProgram();
+};

@@ -1,0 +1,113 @@
+#include "engine/graphics/post/EffectChain.h"
+
+#include <cstring>
+
+#include "engine/graphics/post/NoInputEffect.h"
+
+namespace {
+
+EffectRender* CreateNoInputEffect(const EffectDesc& desc) {
+    return new NoInputEffect(desc);
+}
+
+}  // namespace
+
+EffectChain::EffectChain() {
+    RegisterFactory("NoInputEffect", CreateNoInputEffect);
+    // "BlurEffect", "HDREffect", "Blur2DEffect" and "BloomEffect" are registered here as well
+    // once those effects exist; until then AddEffect returns null for them.
+}
+
+EffectChain::~EffectChain() {
+    Clear();
+}
+
+void EffectChain::RegisterFactory(const std::string& name, EffectFactory factory) {
+    factories.emplace(name, factory);
+}
+
+EffectRender* EffectChain::CreateByName(const std::string& name, const EffectDesc& desc) const {
+    auto found = factories.find(name);
+    if (found == factories.end()) return nullptr;
+    return found->second(desc);
+}
+
+EffectRender* EffectChain::AddEffect(const std::string& name, EffectDesc desc) {
+    count += 1;
+    desc.id = count;
+    desc.chain = this;
+    EffectRender* effect = CreateByName(name, desc);
+    if (effect == nullptr) return nullptr;
+    effects.emplace_back(effect);
+    return effect;
+}
+
+void EffectChain::CreateFirstEffect(ShaderProgram* program) {
+    EffectDesc desc;
+    desc.id = 0;
+    desc.width = 1280;
+    desc.height = 720;
+    desc.passCount = 1;
+    desc.programs = {program};
+    first = std::make_unique<FirstEffect>(desc);
+    outputProgram = program;
+    current = first.get();
+}
+
+void EffectChain::ClearOutputs() {
+    publishedOutputs.clear();
+}
+
+void EffectChain::RegisterFirstOutputs() {
+    BindDefaultFrameBuffer();
+    if (first) Publish(*first);
+}
+
+void EffectChain::Run() {
+    current = first.get();
+    for (const std::unique_ptr<EffectRender>& effect : effects) {
+        effect->BindInputs(*this);
+        effect->Render();
+        Publish(*effect);
+        current = effect.get();
+    }
+}
+
+void EffectChain::BindInputTexture(const char* name) const {
+    const PublishedOutput* output = FindOutput(name);
+    GLuint texture = 0;
+    if (output != nullptr) {
+        texture = output->effect->GetAttachmentTexture(output->attachment);
+    } else if (current != nullptr) {
+        texture = current->GetAttachmentTexture(1);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+GLuint EffectChain::FindOutputTexture(const char* name) const {
+    const PublishedOutput* output = FindOutput(name);
+    if (output == nullptr) return 0;
+    return output->effect->GetAttachmentTexture(output->attachment);
+}
+
+void EffectChain::Clear() {
+    publishedOutputs.clear();
+    effects.clear();
+    first.reset();
+    current = nullptr;
+    count = 0;
+}
+
+void EffectChain::Publish(const EffectRender& effect) {
+    for (const EffectOutput& output : effect.outputs) {
+        if (FindOutput(output.name.c_str()) != nullptr) continue;
+        publishedOutputs.push_back(PublishedOutput{&output.name, &effect, output.attachment});
+    }
+}
+
+const EffectChain::PublishedOutput* EffectChain::FindOutput(const char* name) const {
+    for (const PublishedOutput& output : publishedOutputs) {
+        if (std::strcmp(output.name->c_str(), name) == 0) return &output;
+    }
+    return nullptr;
+}
