@@ -105,11 +105,15 @@ public:
     EffectRender* hdrEffect = nullptr;
     EffectRender* bloomEffect = nullptr;
 
-    // When set, the next frame writes its finished back buffer (before the swap) to this PNG
-    // file and empties it. Start-up takes it from OSTRAVEL_SCREENSHOT.
+    // A capture for tests and for checking a headless run: when screenshotPath is set, the frame
+    // after screenshotCountdown more frames writes its finished back buffer (just before the
+    // swap) to that PNG file and empties the path. Start-up takes them from OSTRAVEL_SCREENSHOT
+    // and OSTRAVEL_SCREENSHOT_FRAME.
     std::string screenshotPath;
+    int32_t screenshotCountdown = 0;
 
 private:
+    ShaderProgram* FindProgram(const char* name);
     void UpdateCameraMatrices();
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();

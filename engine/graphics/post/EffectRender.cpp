@@ -33,7 +33,7 @@ EffectRender::~EffectRender() {
 }
 
 void EffectRender::BindInputs(EffectChain& effectChain) {
-    SelectTextureUnit(0);
+    SetCachedActiveTexture(0);
     effectChain.BindInputTexture("Last");
 }
 

@@ -1,0 +1,239 @@
+#include "engine/graphics/Renderer.h"
+
+#include <IL/il.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/graphics/Screenshot.h"
+#include "engine/graphics/context/GLContext.h"
+#include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/post/ScreenQuad.h"
+#include "engine/memory/MemoryManager.h"
+#include "host/HostWindow.h"
+
+namespace {
+
+constexpr int32_t kSceneWidth = 1280;   // every frame is drawn at this size and letterboxed
+constexpr int32_t kSceneHeight = 720;
+constexpr float kNearPlane = 1.0f;
+constexpr float kFarPlane = 1000.0f;
+constexpr ILint kMinimumDevILVersion = 178;
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    Shutdown();
+}
+
+bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height) {
+    // 1. The window and its client size; the arguments are the provisional viewport size.
+    window = hostWindow;
+    host::GetClientSize(window, &clientWidth, &clientHeight);
+    viewport.width = width;
+    viewport.height = height;
+
+    // 2. The GL context (near 1, far 1000). Nothing can be drawn without one.
+    context = NewObject<GLContext>();
+    context->window = window;
+    context->Create(kFarPlane, kNearPlane);
+    if (!context->HasContext()) {
+        std::fprintf(stderr, "Renderer: no OpenGL context for the window; nothing can be drawn\n");
+        DeleteObject(context);
+        context = nullptr;
+        return false;
+    }
+    CreateScreenQuad();
+
+    // 3. The image library, with images arriving bottom row first.
+    const ILint version = ilGetInteger(IL_VERSION_NUM);
+    if (version < kMinimumDevILVersion) {
+        std::fprintf(stderr, "Renderer: DevIL %d is older than %d; images cannot be loaded\n",
+                     static_cast<int>(version), static_cast<int>(kMinimumDevILVersion));
+        return false;
+    }
+    ilInit();
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    ilEnable(IL_ORIGIN_SET);
+
+    // 4. The default camera: identity rotation, eye at (0, -5, 0).
+    aspect = 16.0f / 9.0f;
+    defaultCamera = NewObject<Camera>();
+    defaultCamera->transform[3] = glm::vec4(0.0f, 5.0f, 0.0f, 1.0f);
+    currentCamera = defaultCamera;
+
+    // 5. Shader configuration: every source and program.
+
+    // 6. The scene light.
+    directionalLight = NewObject<DirectionalLight>();
+
+    // 7. Shadow map.
+
+    // 8. The effect chain: the scene target with "PostRender" as output, then HDR and bloom.
+    effects.CreateFirstEffect(nullptr);
+    static const char* const kHdrPrograms[] = {"HDR"};
+    static const char* const kBloomPrograms[] = {"Blur", "Average", "EmissiveFilter"};
+    hdrEffect = CreateEffect("HDREffect", kHdrPrograms, 1);
+    bloomEffect = CreateEffect("BloomEffect", kBloomPrograms, 3);
+
+    // 9. Overlay: programs "font" and "ui", the quad model, fonts, the 512 texts.
+
+    // 10. Laser beams with the program "laser"; then vertex array 0 with attributes 0 and 1 off.
+    glBindVertexArray(0);
+    glDisableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+
+    // 11. Particle programs "Billboard" and "ParticleUpdate".
+
+    // 12. Tweak-bar library.
+
+    // 13. The letterbox of the given size.
+    viewport = ComputeLetterbox(width, height, LetterboxRounding::Truncate);
+    SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+
+    if (const char* path = std::getenv("OSTRAVEL_SCREENSHOT")) {
+        screenshotPath = path;
+        const char* frame = std::getenv("OSTRAVEL_SCREENSHOT_FRAME");
+        screenshotCountdown = frame != nullptr ? std::atoi(frame) : 0;
+    }
+    return true;
+}
+
+void Renderer::Resize(int32_t width, int32_t height) {
+    if (width == 0 || height == 0) return;
+    viewport = ComputeLetterbox(width, height, LetterboxRounding::Round);
+    if (context != nullptr) SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    aspect = 16.0f / 9.0f;
+    clientWidth = width;
+    clientHeight = height;
+}
+
+bool Renderer::RenderFrame() {
+    // Start-up failed: there is nothing to draw with.
+    if (context == nullptr || effects.GetFirstEffect() == nullptr) return true;
+
+    // 1. Camera matrices.
+    UpdateCameraMatrices();
+    // 2.-3. Draw queues and bone palettes.
+    // 4. Overlay sort.
+    // 5. Shadow pass.
+
+    // 6.-7. Into the scene target at its fixed size.
+    SetCachedViewport(0, 0, kSceneWidth, kSceneHeight);
+    effects.ClearOutputs();
+    const FrameBuffer& scene = effects.GetFirstEffect()->target;
+    scene.Bind();
+    glClear(scene.GetClearMask());
+
+    // 8. Opaque pass, ending with the laser beams.
+    // 9. Particle pass.
+    // 10. Blended pass.
+
+    // 11. Post-processing.
+    effects.RegisterFirstOutputs();
+    effects.Run();
+
+    // 12.-13. The result, letterboxed in the window.
+    PresentLetterboxed();
+
+    // 14. Overlay.
+
+    if (!screenshotPath.empty() && screenshotCountdown-- <= 0) {
+        SaveScreenshot(screenshotPath.c_str(), clientWidth, clientHeight);
+        screenshotPath.clear();
+    }
+
+    // 15. Present.
+    host::SwapWindowBuffers(window);
+
+    // 16. Hot reload of the "static" program.
+    ReloadChangedStaticProgram();
+    return true;
+}
+
+void Renderer::UpdateCameraMatrices() {
+    projectionMatrix = context->projection;
+    viewMatrix = ComputeViewMatrix(*currentCamera);
+    viewProjection = projectionMatrix * viewMatrix;
+}
+
+void Renderer::PresentLetterboxed() {
+    SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ShaderProgram* program = effects.GetOutputProgram();
+    if (program == nullptr) return;  // reported at start-up
+    SetCachedActiveTexture(0);
+    const EffectRender* result = effects.GetCurrentEffect();
+    glBindTexture(GL_TEXTURE_2D, result != nullptr ? result->GetAttachmentTexture(1) : 0);
+    program->Use();
+    DrawScreenQuad();
+}
+
+void Renderer::ReloadChangedStaticProgram() {
+}
+
+ShaderProgram* Renderer::FindProgram(const char* name) {
+    (void)name;
+    return nullptr;
+}
+
+EffectRender* Renderer::CreateEffect(const char* effectName, const char* const* programNames,
+                                     int32_t count) {
+    EffectDesc desc;
+    desc.width = kSceneWidth;
+    desc.height = kSceneHeight;
+    desc.passCount = 1;
+    for (int32_t i = 0; i < count; ++i) {
+        ShaderProgram* program = FindProgram(programNames[i]);
+        if (program == nullptr) {
+            std::fprintf(stderr, "Renderer: effect %s: no program \"%s\" in the shader configuration\n",
+                         effectName, programNames[i]);
+        }
+        desc.programs.push_back(program);
+    }
+    desc.chain = &effects;
+    EffectRender* effect = effects.AddEffect(effectName, desc);
+    if (effect == nullptr) std::fprintf(stderr, "Renderer: no effect named %s\n", effectName);
+    return effect;
+}
+
+void Renderer::ApplyBloomSettings() {
+    if (bloomEffect == nullptr) return;
+    BloomParams params;
+    params.luminanceLimit = luminanceLimit;
+    params.passes = bloomPasses;
+    params.filterSize = bloomFilterSize;
+    params.sampleCount = bloomSampleCount;
+    params.a = bloomWeights[0];
+    params.b = bloomWeights[1];
+    params.c = bloomWeights[2];
+    bloomEffect->SetParams(params);
+}
+
+void Renderer::Shutdown() {
+    // 1. The effect chain (every effect and the first effect).
+    effects.Clear();
+    hdrEffect = nullptr;
+    bloomEffect = nullptr;
+    // 2. Object templates.
+    // 3.-4. Programs, then the shader sources.
+    // 5. Tweak-bar library.
+    // 6. The default camera (a camera the game installed is the game's).
+    if (currentCamera == defaultCamera) currentCamera = nullptr;
+    DeleteObject(defaultCamera);
+    defaultCamera = nullptr;
+    // 7. Shadow map.
+    // 8. The scene light.
+    DeleteObject(directionalLight);
+    directionalLight = nullptr;
+    // 9. Particle systems.
+
+    // 10. The context last, after every GL object is gone.
+    if (context == nullptr) return;
+    DestroyScreenQuad();
+    context->Release();
+    DeleteObject(context);
+    context = nullptr;
+}
