@@ -162,13 +162,7 @@ void Renderer::UpdateCameraMatrices() {
 void Renderer::PresentLetterboxed() {
     SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    ShaderProgram* program = effects.GetOutputProgram();
-    if (program == nullptr) return;  // reported at start-up
-    SetCachedActiveTexture(0);
-    const EffectRender* result = effects.GetCurrentEffect();
-    glBindTexture(GL_TEXTURE_2D, result != nullptr ? result->GetAttachmentTexture(1) : 0);
-    program->Use();
-    DrawScreenQuad();
+    // The chain's result is drawn here with its output program once the programs are built.
 }
 
 void Renderer::ReloadChangedStaticProgram() {
