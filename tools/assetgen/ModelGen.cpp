@@ -1,0 +1,5 @@
+#include "tools/assetgen/AssetGen.h"
+
+bool GenerateModels(const AssetGenContext&) {
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "tools/assetgen/AssetGen.h"
+
+bool GenerateSounds(const AssetGenContext&) {
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "tools/assetgen/AssetGen.h"
+
+bool GenerateTextures(const AssetGenContext&) {
+    return true;
+}
