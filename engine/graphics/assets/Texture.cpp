@@ -3,12 +3,10 @@
 #include <GL/glew.h>
 #include <IL/il.h>
 
+#include "engine/graphics/context/GLStateCache.h"
 #include "host/Files.h"
 
 namespace {
-
-// Selects the texture unit that the upload binds to.
-void SelectTextureUnit(int32_t unit) { glActiveTexture(GL_TEXTURE0 + unit); }
 
 // Reads and converts the bound DevIL image; false when DevIL cannot.
 bool ReadRgbaImage(const std::string& file) {
@@ -33,7 +31,7 @@ bool Texture::Load(const std::string& fileName, int32_t textureUnit, bool repeat
         return false;
     }
 
-    SelectTextureUnit(unit);
+    SetCachedActiveTexture(unit);
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT), 0,

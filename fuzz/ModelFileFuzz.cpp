@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the model file reader. A file that reads must write back to exactly
+// the bytes it was read from (the reader ignores anything after the last record).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "engine/graphics/assets/formats/ModelFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ModelFileData file;
+    std::string error;
+    if (!ReadModelFile(data, size, file, error)) return 0;
+
+    std::ostringstream out;
+    if (!WriteModelFile(out, file, error)) __builtin_trap();
+    const std::string bytes = out.str();
+    if (bytes.size() > size || std::memcmp(bytes.data(), data, bytes.size()) != 0) __builtin_trap();
+    return 0;
+}
