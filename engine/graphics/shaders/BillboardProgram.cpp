@@ -1,0 +1,13 @@
+#include "engine/graphics/shaders/BillboardProgram.h"
+
+bool BillboardProgram::Init() {
+    ClearGLErrors();
+    BindAttribute("Position", 0);
+    if (!LinkProgram()) return false;
+    gVP = GetUniformLocation("gVP");
+    gCameraPos = GetUniformLocation("gCameraPos");
+    gColorMap = GetUniformLocation("gColorMap");
+    gBillboardSize = GetUniformLocation("gBillboardSize");
+    gTint = GetUniformLocation("gTint");
+    return HasNoGLError();
+}

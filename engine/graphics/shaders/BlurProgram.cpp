@@ -1,0 +1,14 @@
+#include "engine/graphics/shaders/BlurProgram.h"
+
+bool BlurProgram::Init() {
+    BindAttribute("inputPosition", 0);
+    BindAttribute("inputTexCoord", 1);
+    BindAttribute("inputNormal", 2);
+    if (!LinkProgram()) return false;
+    wvpMatrix = GetUniformLocation("wvpMatrix");
+    textureMap = GetUniformLocation("textureMap");
+    weight = GetUniformLocation("weight[0]");
+    samplePoints = GetUniformLocation("samplePoints[0]");
+    sampleSize = GetUniformLocation("sampleSize");
+    return true;
+}

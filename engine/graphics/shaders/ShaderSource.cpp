@@ -1,0 +1,125 @@
+#include "engine/graphics/shaders/ShaderSource.h"
+
+#include "host/Files.h"
+#include "host/MessageBox.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+GLenum GLShaderType(ShaderType type) {
+    switch (type) {
+        case ShaderType::Vertex: return GL_VERTEX_SHADER;
+        case ShaderType::Geometry: return GL_GEOMETRY_SHADER;
+        case ShaderType::Fragment: break;
+    }
+    return GL_FRAGMENT_SHADER;
+}
+
+}  // namespace
+
+ShaderSource::~ShaderSource() {
+    if (shader != 0) glDeleteShader(shader);
+}
+
+bool ShaderSource::Load(ShaderType shaderType, const std::string& filePath, const std::string& version) {
+    type = shaderType;
+    versionLine = "#version " + version + "\n";
+    path = filePath;
+    if (!CreateShader()) return false;
+    if (!ReadFile(filePath)) return false;
+    if (!Compile()) {
+        ReleaseText();
+        return false;
+    }
+    return true;
+}
+
+bool ShaderSource::HasFileChanged() const {
+    const int64_t now = host::GetFileWriteTime(path);
+    return now != 0 && now != lastWriteTime;
+}
+
+bool ShaderSource::Reload() {
+    ReleaseText();
+    if (!OpenFile(path)) {
+        // Not compiled from a stream that failed: the shader keeps its last compilation, and the
+        // time is taken so that a file that exists but cannot be read is not retried every frame.
+        lastWriteTime = host::GetFileWriteTime(path);
+        return false;
+    }
+    if (!ReadOpenedFile()) return false;
+    if (!Compile()) {
+        ReleaseText();
+        return false;
+    }
+    return true;
+}
+
+bool ShaderSource::CreateShader() {
+    if (shader == 0) shader = glCreateShader(GLShaderType(type));
+    return shader != 0;
+}
+
+bool ShaderSource::OpenFile(const std::string& filePath) {
+    path = filePath;
+    if (stream.is_open()) stream.close();
+    stream.clear();
+    stream.open(host::ResolvePath(filePath), std::ios::binary);
+    if (!stream) return false;
+    stream.seekg(0, std::ios::end);
+    const std::streamoff end = stream.tellg();
+    size = end > 0 ? static_cast<int64_t>(end) : 0;
+    stream.seekg(0, std::ios::beg);
+    // The same query as HasFileChanged, so a read-only file records its real time.
+    lastWriteTime = host::GetFileWriteTime(filePath);
+    return true;
+}
+
+bool ShaderSource::ReadFile(const std::string& filePath) {
+    if (!OpenFile(filePath)) return false;
+    return ReadOpenedFile();
+}
+
+bool ShaderSource::ReadOpenedFile() {
+    text.assign(static_cast<size_t>(size), '\0');
+    if (size > 0) stream.read(&text[0], static_cast<std::streamsize>(size));
+    const bool complete = stream.gcount() == static_cast<std::streamsize>(size);
+    stream.close();
+    if (!complete) {
+        std::fprintf(stderr, "SHADERS: [%s] could not be read whole\n", path.c_str());
+        ReleaseText();
+        return false;
+    }
+    hasText = true;
+    return true;
+}
+
+bool ShaderSource::Compile() {
+    if (shader == 0) return false;
+    const GLchar* strings[3] = {versionLine.c_str(), header.c_str(), text.c_str()};
+    glShaderSource(shader, 3, strings, nullptr);
+    glCompileShader(shader);
+    if (CheckShaderCompile(shader)) return true;
+    std::fprintf(stderr, "SHADERS: [%s] does not compile\n", path.c_str());
+    return false;
+}
+
+void ShaderSource::ReleaseText() {
+    text.clear();
+    text.shrink_to_fit();
+    hasText = false;
+}
+
+bool CheckShaderCompile(GLuint shader) {
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE) return true;
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<GLchar> log(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    if (length > 0) glGetShaderInfoLog(shader, length, nullptr, log.data());
+    host::ShowMessageBox("Shader Error", log.data());
+    return false;
+}
