@@ -1,0 +1,157 @@
+// The shader configuration: its positional reading (no GL) and the building of sources and
+// programs from it (under an X display).
+
+#include "engine/graphics/shaders/ProgramRegistry.h"
+#include "engine/graphics/shaders/ShaderEffects.h"
+#include "engine/graphics/shaders/ShaderProgram.h"
+#include "engine/graphics/shaders/ShaderSource.h"
+#include "engine/graphics/shaders/ShaderSourceLibrary.h"
+#include "engine/graphics/shaders/ColorProgram.h"
+#include "host/Files.h"
+#include "tests/engine/graphics/shaders/ShaderTestSupport.h"
+#include "tests/support/GLTestContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ShaderEffectConfig ParseFixture(const std::string& name) {
+    const std::optional<std::string> text = host::ReadWholeFile(ShaderFixture(name));
+    EXPECT_TRUE(text.has_value()) << name;
+    std::optional<ShaderEffectConfig> config = ParseShaderEffects(text.value_or(""), name);
+    EXPECT_TRUE(config.has_value()) << name;
+    return config.value_or(ShaderEffectConfig{});
+}
+
+}  // namespace
+
+TEST(ShaderEffectConfigTest, ReadsListsByPositionPastCommentsAndJoinsRootsAsTheyStand) {
+    testing::internal::CaptureStderr();
+    const ShaderEffectConfig config = ParseFixture("Layout.xml");
+    const std::string messages = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(config.fragmentShaders.size(), 2u);
+    const ShaderEntry& first = config.fragmentShaders[0];
+    EXPECT_EQ(first.key, "first");
+    EXPECT_EQ(first.header, "");
+    EXPECT_EQ(first.version, "330 core");
+    EXPECT_EQ(first.path, "shadersx.glsl");  // a root without a slash is joined without one
+    EXPECT_EQ(config.fragmentShaders[1].header, "#define TINT vec4(1.0)\n");  // its own line break kept
+    EXPECT_EQ(config.fragmentShaders[1].version, "330");
+
+    // Entries without a key or a file name are reported and left out.
+    ASSERT_EQ(config.vertexShaders.size(), 1u);
+    EXPECT_EQ(config.vertexShaders[0].path, "shaders/v.vert");
+    EXPECT_EQ(CountOccurrences(messages, "needs a key and a file name"), 2);
+    EXPECT_TRUE(config.geometryShaders.empty());
+}
+
+TEST(ShaderEffectConfigTest, ReadsProgramEntriesByPositionWithTheKindAsADecimalNumber) {
+    const ShaderEffectConfig config = ParseFixture("Layout.xml");
+    ASSERT_EQ(config.programs.size(), 5u);
+    struct Expected {
+        const char* name;
+        const char* fragment;
+        const char* geometry;
+        int kind;
+    };
+    const Expected table[] = {
+        {"noGeometry", "first", "", 4},
+        {"wordKind", "first", "", 0},  // text that is no number reads as 0
+        {"leadingDigits", "first", "", 12},
+        {"negative", "first", "", -3},  // kept here; the build skips it
+        {"short", "first", "", 0},      // missing attributes read as empty
+    };
+    for (size_t i = 0; i < config.programs.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        EXPECT_EQ(config.programs[i].name, table[i].name);
+        EXPECT_EQ(config.programs[i].fragmentKey, table[i].fragment);
+        EXPECT_EQ(config.programs[i].geometryKey, table[i].geometry);
+        EXPECT_EQ(config.programs[i].kind, table[i].kind);
+    }
+    EXPECT_EQ(config.programs[4].vertexKey, "");
+}
+
+TEST(ShaderEffectConfigTest, TheFirstNodeIsNeverAListAndMissingListsReadEmpty) {
+    testing::internal::CaptureStderr();
+    // Without a declaration the first element is that first node: the lists shift by one.
+    const ShaderEffectConfig shifted = ParseFixture("NoDeclaration.xml");
+    ASSERT_EQ(shifted.fragmentShaders.size(), 1u);
+    EXPECT_EQ(shifted.fragmentShaders[0].path, "b/v.vert");
+    EXPECT_TRUE(shifted.programs.empty());
+
+    const ShaderEffectConfig partial = ParseFixture("MissingLists.xml");
+    EXPECT_EQ(partial.fragmentShaders.size(), 1u);
+    EXPECT_TRUE(partial.vertexShaders.empty());
+    EXPECT_TRUE(partial.programs.empty());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("lacks some of its four lists"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ParseShaderEffects("<unclosed", "broken.xml").has_value());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("[broken.xml]"), std::string::npos);
+}
+
+TEST(ShaderEffectConfigTest, AMissingFileBuildsNothing) {
+    ShaderSourceLibrary sources;
+    ProgramRegistry programs;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadShaderEffects(sources, programs, ShaderFixture("NoSuchFile.xml")));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(programs.IsEmpty());
+    EXPECT_TRUE(sources.GetFragmentShaders().empty());
+}
+
+TEST(ShaderEffectBuildTest, CompilesEverySourceFirstThenBuildsEachProgramByKind) {
+    GLTestContext gl;
+    ASSERT_TRUE(gl.IsReady());
+    ShaderEffectConfig config = ParseFixture("Build.xml");
+    PrefixShaderPaths(config, ShaderFixture(""));
+
+    ShaderSourceLibrary sources;
+    ProgramRegistry programs;
+    testing::internal::CaptureStderr();
+    BuildShaderEffects(config, sources, programs);
+    const std::string messages = testing::internal::GetCapturedStderr();
+
+    // The broken duplicate and the broken vertex shader are reported before the first link runs
+    // (the first program fails to link).
+    EXPECT_EQ(CountOccurrences(messages, "Shader Error: "), 2);
+    ASSERT_NE(messages.find("Programme Error: "), std::string::npos);
+    EXPECT_LT(messages.rfind("Shader Error: "), messages.find("Programme Error: "));
+
+    // A repeated key keeps the first source; the broken one is stored without text.
+    ShaderSource* plain = sources.GetFragmentShader("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetPath(), ShaderFixture("Plain.frag"));
+    EXPECT_TRUE(plain->HasText());
+    EXPECT_EQ(plain->GetVersionLine(), "#version 330 core\n");
+    EXPECT_FALSE(sources.GetVertexShader("broken")->HasText());
+    // The header defines what the tinted shader needs: it compiles only with it.
+    EXPECT_TRUE(sources.GetFragmentShader("tinted")->HasText());
+
+    // Every program is registered, linked or not; the kind picks the class.
+    EXPECT_EQ(programs.GetPrograms().size(), 5u);
+    ColorProgram* color = programs.GetAs<ColorProgram>("color");
+    ASSERT_NE(color, nullptr);  // the first program of the name stays
+    EXPECT_NE(color->wvpMatrix, -1);
+    EXPECT_EQ(color->geometry, nullptr);  // empty geometry key
+
+    ShaderProgram* brokenVertex = GetShaderProgram("brokenVertex", programs);
+    ASSERT_NE(brokenVertex, nullptr);
+    EXPECT_EQ(static_cast<ColorProgram*>(brokenVertex)->wvpMatrix, -1);
+
+    ShaderProgram* tinted = programs.Get("tinted");  // a kind that is no number: a plain program
+    ASSERT_NE(tinted, nullptr);
+    EXPECT_EQ(dynamic_cast<ColorProgram*>(tinted), nullptr);
+    EXPECT_TRUE(tinted->Init());
+
+    EXPECT_EQ(programs.Get("outOfRange"), nullptr);
+    EXPECT_NE(messages.find("unknown kind 20"), std::string::npos);
+    EXPECT_NE(messages.find("\"color\" is already registered"), std::string::npos);
+    ShaderProgram* unknownStage = programs.Get("unknownStage");
+    ASSERT_NE(unknownStage, nullptr);
+    EXPECT_EQ(unknownStage->geometry, nullptr);
+    EXPECT_NE(messages.find("unknown geometry shader \"nonesuch\""), std::string::npos);
+
+    DestroyShaderPrograms(programs);
+}
