@@ -11,6 +11,7 @@
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
+#include "host/TweakBar.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
 
     // 11. Particle programs "Billboard" and "ParticleUpdate".
 
-    // 12. Tweak-bar library.
+    // 12. Tweak-bar library (no bar is ever made).
+    host::TweakBarInit();
 
     // 13. The letterbox of the given size.
     viewport = ComputeLetterbox(width, height, LetterboxRounding::Truncate);
@@ -211,9 +213,12 @@ void Renderer::Shutdown() {
     effects.Clear();
     hdrEffect = nullptr;
     bloomEffect = nullptr;
-    // 2. Object templates.
+    // 2. Object templates, and with them every asset and instance: their GL objects must go
+    //    while the context exists.
+    assets.DeleteAll();
     // 3.-4. Programs, then the shader sources.
     // 5. Tweak-bar library.
+    host::TweakBarTerminate();
     // 6. The default camera (a camera the game installed is the game's).
     if (currentCamera == defaultCamera) currentCamera = nullptr;
     DeleteObject(defaultCamera);

@@ -22,6 +22,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Letterbox.h"
 #include "engine/graphics/Lights.h"
+#include "engine/graphics/assets/AssetStore.h"
+#include "engine/graphics/overlay/UIManager.h"
 #include "engine/graphics/post/EffectChain.h"
 
 namespace host {
@@ -47,6 +49,18 @@ public:
     void Resize(int32_t width, int32_t height);
     // Releases the GPU side, then the context. Safe to call again.
     void Shutdown();
+
+    // Asset lists, templates and instances (load-once lookups by exact file name).
+    int32_t LoadModel(const std::string& file) { return assets.LoadModel(file); }
+    int32_t LoadTexture(const std::string& file) { return assets.LoadTexture(file); }
+    int32_t LoadSkeleton(const std::string& file) { return assets.LoadSkeleton(file); }
+    int32_t LoadAnimation(const std::string& file) { return assets.LoadAnimation(file); }
+    int32_t LoadEmissiveTexture(const std::string& file) { return assets.LoadEmissiveTexture(file); }
+    int32_t AddObjectTemplate() { return assets.AddObjectTemplate(); }
+    void ClearObjectTemplates() { assets.ClearObjectTemplates(); }
+    RenderInstance* CreateRenderInstance(int32_t templateIndex, BasicObject* owner) {
+        return assets.CreateRenderInstance(templateIndex, owner);
+    }
 
     // Adds the named effect to the chain at 1280x720 with the programs looked up by name (a name
     // the configuration lacks gives a null entry and is reported).
@@ -84,6 +98,11 @@ public:
     ShaderProgram* staticProgram = nullptr;
     ShaderProgram* animatedColorProgram = nullptr;
     ShaderProgram* staticColorProgram = nullptr;
+    // The overlay: sprites and texts drawn over the finished frame; game-written.
+    UIManager ui;
+    // Load-once lists of models, textures, skeletons, animations and emissive textures, the
+    // object templates and the static and animated render-instance pools.
+    AssetStore assets;
     // Post-processing.
     EffectChain effects;
     // The scene light (owned); game-written values.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screenshot.h"
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "host/HostWindow.h"
@@ -97,12 +99,18 @@ TEST_F(RendererTest, StartUpTruncatesTheSpareAndResizeRoundsIt) {
 TEST_F(RendererTest, ShutdownCallsNoGLOnceTheContextIsGone) {
     Start(320, 180);
     for (int frame = 0; frame < 3; ++frame) renderer->RenderFrame();
+    // An asset with a GL texture, which must go before the context.
+    const std::string image = std::string(OSTRAVEL_BINARY_DIR) + "/test-home/shutdown-texture.png";
+    ASSERT_TRUE(SaveScreenshot(image.c_str(), 16, 16));
+    const int32_t index = renderer->LoadTexture(image);
+    ASSERT_TRUE(renderer->assets.textures[index]->loaded);
     {
         GLCallGuard guard;
         renderer->Shutdown();
         EXPECT_GT(guard.GetCallCount(), 0) << "releasing the GL objects goes through the guard";
         EXPECT_EQ(guard.GetCallsWithoutContext(), 0) << guard.GetFirstCallWithoutContext();
         EXPECT_EQ(renderer->context, nullptr);
+        EXPECT_TRUE(renderer->assets.textures.empty());
 
         // A second shut-down, and the destruction of every member, call no GL at all.
         guard.ResetCounts();
