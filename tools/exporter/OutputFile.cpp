@@ -1,8 +1,8 @@
 #include "tools/exporter/OutputFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 OutputFile::OutputFile(const std::string& fileName) : fileName_(fileName) {
     errno = 0;
@@ -21,9 +21,15 @@ bool OutputFile::Finish(bool written, std::string& error) {
         if (error.empty()) error = openError_;
         return false;
     }
-    stream_.close();
-    if (written && !stream_.fail()) return true;
+    errno = 0;
+    stream_.close();  // flushes what the stream still buffers
+    const bool closed = !stream_.fail();
+    if (written && closed) return true;
+    const int reason = errno;
     if (error.empty()) error = "write failed";
-    std::remove(fileName_.c_str());
+    if (reason != 0) error += std::string(": ") + std::strerror(reason);
+    // Only a regular file is removed: the name may lead to a device or a pipe.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(fileName_, ignored)) std::filesystem::remove(fileName_, ignored);
     return false;
 }
