@@ -1,15 +1,16 @@
 // Real models from Debian's assimp-testmodels package: Qelport converts them into files that the
-// engine's file readers accept, and rejects the package's invalid models.
+// engine's loaders accept and can pose, and rejects the package's invalid models.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/assets/formats/AnimationFormat.h"
+#include "engine/graphics/assets/Animation.h"
+#include "engine/graphics/assets/Skeleton.h"
 #include "engine/graphics/assets/formats/ModelFormat.h"
-#include "engine/graphics/assets/formats/SkeletonFormat.h"
 #include "tests/tools/exporter/ExporterTestHelpers.h"
 
 namespace {
@@ -22,11 +23,12 @@ namespace fs = std::filesystem;
 
 struct ConvertedModel {
     ModelFileData model;
-    SkeletonFileData skeleton;
-    AnimationFileData animation;
+    Skeleton skeleton;
+    Animation animation;
 };
 
-// Runs Qelport on `source` and reads the three files back through the engine's readers.
+// Runs Qelport on `source` and loads the three files back: the skeleton and the animation
+// through the engine's loaders, the model through the checks of its loader (its upload needs GL).
 bool Convert(const ScratchFolder& scratch, const std::string& source, ConvertedModel& converted) {
     const std::string base = scratch.File("model");
     const auto run = RunQelport(scratch, {source, base});
@@ -34,11 +36,9 @@ bool Convert(const ScratchFolder& scratch, const std::string& source, ConvertedM
     if (run.exitCode != 0) return false;
     std::string error;
     const std::vector<uint8_t> model = ReadBytes(base + ".vmsh");
-    const std::vector<uint8_t> skeleton = ReadBytes(base + ".skel");
-    const std::vector<uint8_t> animation = ReadBytes(base + ".anim");
     EXPECT_TRUE(ReadModelFile(model.data(), model.size(), converted.model, error)) << error;
-    EXPECT_TRUE(ReadSkeletonFile(skeleton.data(), skeleton.size(), converted.skeleton, error)) << error;
-    EXPECT_TRUE(ReadAnimationFile(animation.data(), animation.size(), converted.animation, error)) << error;
+    EXPECT_TRUE(Skeleton::Load(base + ".skel", converted.skeleton));
+    EXPECT_TRUE(Animation::Load(base + ".anim", converted.animation));
     return !testing::Test::HasFailure();
 }
 
@@ -106,6 +106,17 @@ TEST_P(RealModelTest, ConvertsIntoFilesTheEngineReads) {
         keys += node.position.KeyCount() + node.rotation.KeyCount() + node.scaling.KeyCount();
     }
     EXPECT_EQ(keys > 0, GetParam().animated);
+
+    // Posed across the clip, every palette matrix stays finite.
+    std::vector<glm::mat4> palette(joints.size());
+    for (float seconds : {0.0f, 0.37f, 1.0f, 2.5f}) {
+        Animation::ComputeBoneTransforms(converted.animation, converted.skeleton, palette, seconds);
+        for (const glm::mat4& matrix : palette) {
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < 4; ++r) ASSERT_TRUE(std::isfinite(matrix[c][r])) << seconds << " s";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
