@@ -27,6 +27,7 @@ bool ShaderSource::Load(ShaderType shaderType, const std::string& filePath, cons
     type = shaderType;
     versionLine = "#version " + version + "\n";
     path = filePath;
+    resolvedPath = host::ResolvePath(filePath);
     if (!CreateShader()) return false;
     if (!ReadFile(filePath)) return false;
     if (!Compile()) {
@@ -37,7 +38,8 @@ bool ShaderSource::Load(ShaderType shaderType, const std::string& filePath, cons
 }
 
 bool ShaderSource::HasFileChanged() const {
-    const int64_t now = host::GetFileWriteTime(path);
+    // A file never read is looked for afresh: it may appear under another letter case.
+    const int64_t now = host::GetFileWriteTime(lastWriteTime == 0 ? path : resolvedPath);
     return now != 0 && now != lastWriteTime;
 }
 
@@ -46,7 +48,7 @@ bool ShaderSource::Reload() {
     if (!OpenFile(path)) {
         // Not compiled from a stream that failed: the shader keeps its last compilation, and the
         // time is taken so that a file that exists but cannot be read is not retried every frame.
-        lastWriteTime = host::GetFileWriteTime(path);
+        lastWriteTime = host::GetFileWriteTime(resolvedPath);
         return false;
     }
     if (!ReadOpenedFile()) return false;
@@ -64,16 +66,17 @@ bool ShaderSource::CreateShader() {
 
 bool ShaderSource::OpenFile(const std::string& filePath) {
     path = filePath;
+    resolvedPath = host::ResolvePath(filePath);
     if (stream.is_open()) stream.close();
     stream.clear();
-    stream.open(host::ResolvePath(filePath), std::ios::binary);
+    stream.open(resolvedPath, std::ios::binary);
     if (!stream) return false;
     stream.seekg(0, std::ios::end);
     const std::streamoff end = stream.tellg();
     size = end > 0 ? static_cast<int64_t>(end) : 0;
     stream.seekg(0, std::ios::beg);
     // The same query as HasFileChanged, so a read-only file records its real time.
-    lastWriteTime = host::GetFileWriteTime(filePath);
+    lastWriteTime = host::GetFileWriteTime(resolvedPath);
     return true;
 }
 

@@ -58,6 +58,7 @@ private:
 
     std::ifstream stream;        // open from OpenFile until the text has been read
     std::string path;            // root + file name, as configured
+    std::string resolvedPath;    // the file it names on disk, found once per open (not every frame)
     int64_t size = 0;            // bytes, taken when the file is opened
     int64_t lastWriteTime = 0;   // taken when the file is opened; 0 when it has none
     ShaderType type = ShaderType::Fragment;

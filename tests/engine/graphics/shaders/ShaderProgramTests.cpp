@@ -341,4 +341,14 @@ TEST(ShaderHotReloadTest, AVanishedFileKeepsTheProgramAndAReadOnlyFileIsNotReloa
     EXPECT_TRUE(ReloadChangedShaders(program));
     EXPECT_TRUE(vertex->HasText());
     EXPECT_NE(program->wvpMatrix, -1);
+
+    // A file missing at start-up records no time and counts as changed once it is there.
+    const fs::path latePath = folder.path / "Late.frag";
+    ShaderSource* late = sources.AddFragmentShader("late", latePath.string(), "", "330 core");
+    EXPECT_FALSE(late->HasText());
+    EXPECT_EQ(late->GetLastWriteTime(), 0);
+    EXPECT_FALSE(late->HasFileChanged());
+    WriteFile(latePath, ReadFixture("Plain.frag"), -1);
+    EXPECT_TRUE(late->HasFileChanged());
+    EXPECT_TRUE(late->Reload());
 }
