@@ -1,5 +1,6 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "host/HostWindow.h"
 
 #include "tests/support/GLTestContext.h"
 
@@ -40,6 +41,24 @@ TEST(GLContext, CreateSetsTheEngineDefaultsAndDescription) {
     }
     EXPECT_EQ(projection[2][3], -1.0f);
     EXPECT_EQ(projection[3][3], 0.0f);
+}
+
+// Xvfb has no swap control: Create then reports false, and the context works all the same.
+TEST(GLContext, ResultFollowsSwapControlAndTheContextWorksEitherWay) {
+    host::HostWindow* window = host::CreateHostWindow("GL context", 0, 0, 32, 32, false, 0);
+    ASSERT_NE(window, nullptr);
+    {
+        GLContext context;
+        context.window = window;
+        const bool result = context.Create(1000.0f, 1.0f);
+        ASSERT_TRUE(context.HasContext());
+        EXPECT_EQ(result, host::SetSwapInterval(0));
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        context.Release();
+        EXPECT_FALSE(context.HasContext());
+    }
+    host::DestroyHostWindow(window);
 }
 
 TEST(GLContext, CreateWithoutAWindowFails) {
