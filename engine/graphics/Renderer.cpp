@@ -9,6 +9,8 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/ShaderEffects.h"
+#include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
 #include "host/TweakBar.h"
@@ -65,7 +67,12 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     defaultCamera->transform[3] = glm::vec4(0.0f, 5.0f, 0.0f, 1.0f);
     currentCamera = defaultCamera;
 
-    // 5. Shader configuration: every source and program.
+    // 5. Shader configuration: every source and program; the lit passes keep four of them.
+    LoadShaderEffects(shaderSources, programs);
+    animatedProgram = programs.Get("animated");
+    staticProgram = programs.Get("static");
+    animatedColorProgram = programs.Get("AnimatedColor");
+    staticColorProgram = programs.Get("StaticColor");
 
     // 6. The scene light.
     directionalLight = NewObject<DirectionalLight>();
@@ -73,7 +80,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 7. Shadow map.
 
     // 8. The effect chain: the scene target with "PostRender" as output, then HDR and bloom.
-    effects.CreateFirstEffect(nullptr);
+    effects.CreateFirstEffect(FindProgram("PostRender"));
     static const char* const kHdrPrograms[] = {"HDR"};
     static const char* const kBloomPrograms[] = {"Blur", "Average", "EmissiveFilter"};
     hdrEffect = CreateEffect("HDREffect", kHdrPrograms, 1);
@@ -86,7 +93,9 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
 
-    // 11. Particle programs "Billboard" and "ParticleUpdate".
+    // 11. Particle programs.
+    billboardProgram = FindProgram("Billboard");
+    particleUpdateProgram = FindProgram("ParticleUpdate");
 
     // 12. Tweak-bar library (no bar is ever made).
     host::TweakBarInit();
@@ -95,12 +104,25 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     viewport = ComputeLetterbox(width, height, LetterboxRounding::Truncate);
     SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
+    ReadTestHooks();
+    return true;
+}
+
+void Renderer::ReadTestHooks() {
     if (const char* path = std::getenv("OSTRAVEL_SCREENSHOT")) {
         screenshotPath = path;
         const char* frame = std::getenv("OSTRAVEL_SCREENSHOT_FRAME");
         screenshotCountdown = frame != nullptr ? std::atoi(frame) : 0;
     }
-    return true;
+    if (const char* colour = std::getenv("OSTRAVEL_TEST_SCENE_COLOUR")) {
+        float r = 0.0f, g = 0.0f, b = 0.0f;
+        if (std::sscanf(colour, "%f,%f,%f", &r, &g, &b) == 3) {
+            fillScene = true;
+            sceneFillColour = glm::vec4(r, g, b, 1.0f);
+        } else {
+            std::fprintf(stderr, "Renderer: OSTRAVEL_TEST_SCENE_COLOUR \"%s\" is not r,g,b\n", colour);
+        }
+    }
 }
 
 void Renderer::Resize(int32_t width, int32_t height) {
@@ -125,9 +147,7 @@ bool Renderer::RenderFrame() {
     // 6.-7. Into the scene target at its fixed size.
     SetCachedViewport(0, 0, kSceneWidth, kSceneHeight);
     effects.ClearOutputs();
-    const FrameBuffer& scene = effects.GetFirstEffect()->target;
-    scene.Bind();
-    glClear(scene.GetClearMask());
+    ClearSceneTarget();
 
     // 8. Opaque pass, ending with the laser beams.
     // 9. Particle pass.
@@ -155,6 +175,20 @@ bool Renderer::RenderFrame() {
     return true;
 }
 
+void Renderer::ClearSceneTarget() {
+    const FrameBuffer& scene = effects.GetFirstEffect()->target;
+    scene.Bind();
+    if (!fillScene) {
+        glClear(scene.GetClearMask());
+        return;
+    }
+    const float* kept = g_GLStateCache.clearColor;
+    const glm::vec4 previous(kept[0], kept[1], kept[2], kept[3]);
+    SetCachedClearColor(sceneFillColour.r, sceneFillColour.g, sceneFillColour.b, sceneFillColour.a);
+    glClear(scene.GetClearMask());
+    SetCachedClearColor(previous.r, previous.g, previous.b, previous.a);
+}
+
 void Renderer::UpdateCameraMatrices() {
     projectionMatrix = context->projection;
     viewMatrix = ComputeViewMatrix(*currentCamera);
@@ -164,15 +198,26 @@ void Renderer::UpdateCameraMatrices() {
 void Renderer::PresentLetterboxed() {
     SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    // The chain's result is drawn here with its output program once the programs are built.
+    ShaderProgram* program = effects.GetOutputProgram();
+    if (program == nullptr) return;  // reported at start-up
+    SetCachedActiveTexture(0);
+    const EffectRender* result = effects.GetCurrentEffect();
+    glBindTexture(GL_TEXTURE_2D, result != nullptr ? result->GetAttachmentTexture(1) : 0);
+    program->Use();
+    DrawScreenQuad();
 }
 
 void Renderer::ReloadChangedStaticProgram() {
+    ReloadChangedShaders(staticProgram);
 }
 
-ShaderProgram* Renderer::FindProgram(const char* name) {
-    (void)name;
-    return nullptr;
+ShaderProgram* Renderer::FindProgram(const char* name) const {
+    ShaderProgram* program = programs.Get(name);
+    if (program == nullptr) {
+        std::fprintf(stderr, "Renderer: no program \"%s\" in the shader configuration; its draws are skipped\n",
+                     name);
+    }
+    return program;
 }
 
 EffectRender* Renderer::CreateEffect(const char* effectName, const char* const* programNames,
@@ -182,12 +227,7 @@ EffectRender* Renderer::CreateEffect(const char* effectName, const char* const* 
     desc.height = kSceneHeight;
     desc.passCount = 1;
     for (int32_t i = 0; i < count; ++i) {
-        ShaderProgram* program = FindProgram(programNames[i]);
-        if (program == nullptr) {
-            std::fprintf(stderr, "Renderer: effect %s: no program \"%s\" in the shader configuration\n",
-                         effectName, programNames[i]);
-        }
-        desc.programs.push_back(program);
+        desc.programs.push_back(FindProgram(programNames[i]));
     }
     desc.chain = &effects;
     EffectRender* effect = effects.AddEffect(effectName, desc);
@@ -216,7 +256,13 @@ void Renderer::Shutdown() {
     // 2. Object templates, and with them every asset and instance: their GL objects must go
     //    while the context exists.
     assets.DeleteAll();
-    // 3.-4. Programs, then the shader sources.
+    // 3.-4. Programs, then the shader sources they were linked from.
+    DestroyShaderPrograms(programs);
+    animatedProgram = staticProgram = animatedColorProgram = staticColorProgram = nullptr;
+    billboardProgram = particleUpdateProgram = nullptr;
+    shaderSources.ClearFragmentShaders();
+    shaderSources.ClearVertexShaders();
+    shaderSources.ClearGeometryShaders();
     // 5. Tweak-bar library.
     host::TweakBarTerminate();
     // 6. The default camera (a camera the game installed is the game's).

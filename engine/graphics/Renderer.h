@@ -25,6 +25,8 @@
 #include "engine/graphics/assets/AssetStore.h"
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/graphics/post/EffectChain.h"
+#include "engine/graphics/shaders/ProgramRegistry.h"
+#include "engine/graphics/shaders/ShaderSourceLibrary.h"
 
 namespace host {
 struct HostWindow;
@@ -98,6 +100,10 @@ public:
     ShaderProgram* staticProgram = nullptr;
     ShaderProgram* animatedColorProgram = nullptr;
     ShaderProgram* staticColorProgram = nullptr;
+    // Every compiled shader file of the shader configuration.
+    ShaderSourceLibrary shaderSources;
+    // Every program of the shader configuration, by name (owned).
+    ProgramRegistry programs;
     // The overlay: sprites and texts drawn over the finished frame; game-written.
     UIManager ui;
     // Load-once lists of models, textures, skeletons, animations and emissive textures, the
@@ -130,9 +136,18 @@ public:
     // and OSTRAVEL_SCREENSHOT_FRAME.
     std::string screenshotPath;
     int32_t screenshotCountdown = 0;
+    // A test hook: when fillScene is set, every frame clears the scene target with
+    // sceneFillColour, so a run with nothing to draw still shows where the picture lies. Start-up
+    // takes it from OSTRAVEL_TEST_SCENE_COLOUR ("r,g,b" in 0..1).
+    bool fillScene = false;
+    glm::vec4 sceneFillColour{0.0f, 0.0f, 0.0f, 1.0f};
 
 private:
-    ShaderProgram* FindProgram(const char* name);
+    // The registered program of that name; a name the configuration lacks is reported (once:
+    // only start-up looks programs up) and gives null.
+    ShaderProgram* FindProgram(const char* name) const;
+    void ReadTestHooks();
+    void ClearSceneTarget();
     void UpdateCameraMatrices();
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();

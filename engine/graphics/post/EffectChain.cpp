@@ -2,9 +2,20 @@
 
 #include <cstring>
 
+#include "engine/graphics/post/NoInputEffect.h"
+
+namespace {
+
+EffectRender* CreateNoInputEffect(const EffectDesc& desc) {
+    return new NoInputEffect(desc);
+}
+
+}  // namespace
+
 EffectChain::EffectChain() {
-    // "NoInputEffect", "BlurEffect", "HDREffect", "Blur2DEffect" and "BloomEffect" are registered here as well
-    // once those effects exist; until then AddEffect returns null for them.
+    RegisterFactory("NoInputEffect", CreateNoInputEffect);
+    // "BlurEffect", "HDREffect", "Blur2DEffect" and "BloomEffect" are registered here as well once
+    // those effects exist; until then AddEffect returns null for them.
 }
 
 EffectChain::~EffectChain() {

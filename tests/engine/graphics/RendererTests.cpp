@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <IL/il.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,10 +10,49 @@
 #include "engine/graphics/Screenshot.h"
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/shaders/ShaderProgram.h"
+#include "engine/graphics/shaders/ShaderSource.h"
+#include "host/Files.h"
 #include "host/HostWindow.h"
 #include "tests/engine/graphics/GLCallGuard.h"
 
 namespace {
+
+// An RGBA8 image read from a PNG file, first row at the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    glm::u8vec4 At(int x, int y) const {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+        return glm::u8vec4(p[0], p[1], p[2], p[3]);
+    }
+};
+
+Image LoadPng(const std::string& path) {
+    Image result;
+    ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
+    ILuint image = ilGenImage();
+    ilBindImage(image);
+    if (ilLoadImage(path.c_str()) && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
+        result.width = ilGetInteger(IL_IMAGE_WIDTH);
+        result.height = ilGetInteger(IL_IMAGE_HEIGHT);
+        const ILubyte* data = ilGetData();
+        result.pixels.assign(data, data + static_cast<size_t>(result.width) * result.height * 4);
+    }
+    ilDeleteImages(1, &image);
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    return result;
+}
+
+bool IsBlack(glm::u8vec4 pixel) {
+    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+}
+
+bool IsFill(glm::u8vec4 pixel) {
+    return pixel.r == 255 && pixel.g >= 127 && pixel.g <= 128 && pixel.b == 0;
+}
 
 // A hidden window of the given client size and a renderer started on it.
 class RendererTest : public testing::Test {
@@ -18,6 +60,7 @@ protected:
     void Start(int width, int height) {
         window = host::CreateHostWindow("Renderer test", 0, 0, width, height, false, 0);
         if (window == nullptr) GTEST_SKIP() << "no window (run under xvfb-run -a)";
+        host::ShowHostWindow(window);
         ASSERT_TRUE(renderer->Init(window, width, height));
     }
     void TearDown() override {
@@ -94,6 +137,110 @@ TEST_F(RendererTest, StartUpTruncatesTheSpareAndResizeRoundsIt) {
     ExpectViewport(320, 0, 1920, 1080);
     EXPECT_EQ(renderer->clientWidth, 2560);
     EXPECT_EQ(renderer->clientHeight, 1080);
+}
+
+// The rows of each kind down the middle column and the columns of each kind along the middle row.
+void ExpectPicture(const Image& image, int x, int y, int width, int height) {
+    ASSERT_FALSE(image.pixels.empty());
+    for (int row = 0; row < image.height; ++row) {
+        const bool inside = row >= y && row < y + height;
+        const glm::u8vec4 pixel = image.At(image.width / 2, row);
+        ASSERT_TRUE(inside ? IsFill(pixel) : IsBlack(pixel)) << "row " << row;
+    }
+    const int middleRow = y + height / 2;
+    for (int column = 0; column < image.width; ++column) {
+        const bool inside = column >= x && column < x + width;
+        const glm::u8vec4 pixel = image.At(column, middleRow);
+        ASSERT_TRUE(inside ? IsFill(pixel) : IsBlack(pixel)) << "column " << column;
+    }
+}
+
+TEST_F(RendererTest, EveryFrameShowsTheSceneLetterboxedAndAResizeMovesIt) {
+    Start(1024, 640);
+    renderer->fillScene = true;
+    renderer->sceneFillColour = glm::vec4(1.0f, 0.5f, 0.0f, 1.0f);
+    const std::string path = std::string(OSTRAVEL_BINARY_DIR) + "/test-home/letterbox-frame.png";
+
+    // 1024x640: 32 black rows above and below the 576-row picture.
+    renderer->screenshotPath = path;
+    renderer->screenshotCountdown = 1;  // the second frame
+    renderer->RenderFrame();
+    EXPECT_FALSE(renderer->screenshotPath.empty());
+    renderer->RenderFrame();
+    EXPECT_TRUE(renderer->screenshotPath.empty());
+    {
+        SCOPED_TRACE("1024x640");
+        const Image image = LoadPng(path);
+        EXPECT_EQ(image.width, 1024);
+        EXPECT_EQ(image.height, 640);
+        ExpectPicture(image, 0, 32, 1024, 576);
+    }
+
+    // The window made wider than 16:9 (as the window procedure passes on its size message):
+    // bars left and right.
+    host::SetWindowRect(window, 0, 0, 1200, 600);
+    int width = 0, height = 0;
+    host::GetClientSize(window, &width, &height);
+    ASSERT_EQ(width, 1200);
+    ASSERT_EQ(height, 600);
+    renderer->Resize(width, height);
+    renderer->screenshotPath = path;
+    renderer->RenderFrame();
+    {
+        SCOPED_TRACE("1200x600");
+        const Image image = LoadPng(path);
+        EXPECT_EQ(image.width, 1200);
+        ExpectPicture(image, 67, 0, 1067, 600);
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RendererTest, ANoInputEffectInTheChainCarriesThePictureThrough) {
+    Start(1024, 640);
+    renderer->fillScene = true;
+    renderer->sceneFillColour = glm::vec4(1.0f, 0.5f, 0.0f, 1.0f);
+    static const char* const kCopy[] = {"PostRender"};
+    EffectRender* copy = renderer->CreateEffect("NoInputEffect", kCopy, 1);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->programs.at(0), nullptr);
+    EXPECT_EQ(copy->width, 1280);
+
+    const std::string path = std::string(OSTRAVEL_BINARY_DIR) + "/test-home/no-input-frame.png";
+    renderer->screenshotPath = path;
+    renderer->RenderFrame();
+    EXPECT_EQ(renderer->effects.GetCurrentEffect(), copy);
+    ExpectPicture(LoadPng(path), 0, 32, 1024, 576);
+}
+
+TEST_F(RendererTest, AChangedStaticVertexShaderIsReloadedAfterTheFrame) {
+    // A private copy of the shader tree, so that touching a file disturbs no other test.
+    namespace fs = std::filesystem;
+    const fs::path runDir = fs::current_path();
+    const fs::path tree = fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / "renderer-reload";
+    fs::remove_all(tree);
+    fs::create_directories(tree / "data");
+    fs::copy(runDir / "data" / "shader", tree / "data" / "shader", fs::copy_options::recursive);
+    fs::current_path(tree);
+    Start(320, 180);
+    fs::current_path(runDir);
+    ASSERT_NE(renderer->staticProgram, nullptr);
+    ShaderSource* vertex = renderer->staticProgram->vertex;
+    ASSERT_NE(vertex, nullptr);
+    const GLuint program = renderer->staticProgram->program;
+
+    renderer->RenderFrame();
+    const int64_t before = vertex->GetLastWriteTime();
+    fs::current_path(tree);
+    const fs::path file = fs::absolute(host::ResolvePath(vertex->GetPath()));
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+    renderer->RenderFrame();
+    fs::current_path(runDir);
+    EXPECT_NE(vertex->GetLastWriteTime(), before);
+    EXPECT_EQ(vertex->GetLastWriteTime(), host::GetFileWriteTime(file.string()));
+    EXPECT_EQ(renderer->staticProgram->program, program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    EXPECT_TRUE(linked);
 }
 
 TEST_F(RendererTest, ShutdownCallsNoGLOnceTheContextIsGone) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/post/ArithmeticEffect.h"
 #include "engine/graphics/post/EffectChain.h"
 #include "tests/support/GLTestContext.h"
 
@@ -34,12 +36,22 @@ EffectRender* CreateFakeEffect(const EffectDesc& desc) {
     return new FakeEffect(desc);
 }
 
+EffectRender* CreateArithmeticEffect(const EffectDesc& desc) {
+    return new ArithmeticEffect(desc);
+}
+
+GLuint GetBoundTextureOnUnit(int unit) {
+    SetCachedActiveTexture(unit);
+    return GetBoundTexture();
+}
+
 class EffectChainTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!gl.IsReady()) GTEST_SKIP() << "no GL context (run under xvfb-run -a)";
         g_Binds.clear();
         chain.RegisterFactory("Fake", CreateFakeEffect);
+        chain.RegisterFactory("Arithmetic", CreateArithmeticEffect);
         chain.CreateFirstEffect(nullptr);
     }
     void RunFrame() {
@@ -131,6 +143,26 @@ TEST_F(EffectChainTest, ClearDeletesEveryTargetAndNumbersFromOneAgain) {
 
     chain.CreateFirstEffect(nullptr);
     EXPECT_EQ(chain.AddEffect("Fake", EffectDesc{})->id, 1);
+}
+
+TEST_F(EffectChainTest, ArithmeticEffectBindsLastAndAnEarlierResult) {
+    // Offset 0 asks for its own output, not yet published when it binds: "Last" on both units.
+    EffectRender* own = chain.AddEffect("Arithmetic", EffectDesc{});
+    RunFrame();
+    const GLuint scene = chain.GetFirstEffect()->target.GetColourTexture(0);
+    EXPECT_EQ(GetBoundTextureOnUnit(0), scene);
+    EXPECT_EQ(GetBoundTextureOnUnit(1), scene);
+    EXPECT_EQ(own->outputs.at(0).name, "Albedo1");
+
+    // Offset 2 at id 4 reads "Albedo2" on unit 1 and the previous result (id 3) on unit 0.
+    EffectRender* second = chain.AddEffect("Fake", EffectDesc{});
+    EffectRender* third = chain.AddEffect("Fake", EffectDesc{});
+    auto* combine = static_cast<ArithmeticEffect*>(chain.AddEffect("Arithmetic", EffectDesc{}));
+    combine->offset = 2;
+    RunFrame();
+    EXPECT_EQ(GetBoundTextureOnUnit(0), third->target.GetColourTexture(0));
+    EXPECT_EQ(GetBoundTextureOnUnit(1), second->target.GetColourTexture(0));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(EffectChainTest, FirstEffectHasTheSceneTargetsAndNoPrograms) {
