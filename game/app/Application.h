@@ -15,14 +15,10 @@
 #include "game/app/StateId.h"
 #include "host/Messages.h"
 
-#if __has_include("engine/graphics/Renderer.h")
 #include "engine/graphics/Renderer.h"
-#define OSTRAVEL_HAS_RENDERER 1
-#endif
-#if __has_include("engine/platform/Window.h")
 #include "engine/platform/Window.h"
-#define OSTRAVEL_HAS_WINDOW 1
-#endif
+
+// The removal queue arrives with the game objects; until then the application has none.
 #if __has_include("game/level/EventManager.h")
 #include "game/level/EventManager.h"
 #define OSTRAVEL_HAS_EVENT_MANAGER 1
@@ -51,12 +47,8 @@ public:
     // Writes the eleven values back into configDoc and saves it as Config.xml.
     void SaveConfig();
 
-#ifdef OSTRAVEL_HAS_RENDERER
     Renderer renderer;                          // first member: the application's address is the renderer's
-#endif
-#ifdef OSTRAVEL_HAS_WINDOW
     Window window;                              // the application window
-#endif
     GameState* currentState = nullptr;          // the running state; none before the first is created
     StateId currentId = 0;                      // id of the running state
     StateId nextId = 0;                         // requested id: a state, kStateQuit or kStateRestart
@@ -80,6 +72,19 @@ public:
     uint8_t muted = 0;                          // only kept and saved
     uint8_t fullscreen = 0;                     // open the window full screen
     uint8_t vsync = 0;                          // only kept and saved
+
+private:
+    // One frame: R, Update, F1, removal queue, Draw, overlay texts, render, input copy, pads, frame time.
+    void RunFrame(uint64_t start, uint64_t frequency);
+    // Switches while nextId differs from currentId (again when a new state's Init requests another).
+    void SwitchStates();
+    bool IsSwitchTarget(StateId id) const;
+    // Replaces the state object by a new one of currentId: SetApp, Load, Init.
+    void CreateCurrentState();
+    // Says once on stdout that a requested id has no state.
+    void ReportUnregistered(StateId id);
+
+    StateId lastRefusedId = kStateQuit;         // the id last reported as unregistered
 };
 
 // The running application; set by its constructor, cleared by its destructor.

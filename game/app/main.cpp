@@ -1,7 +1,9 @@
-// Program entry. The application and its frame loop arrive with game/app/Application.
-#include <cstdio>
+// Program entry: the application lives on this stack frame for the whole run.
+#include "game/app/Application.h"
 
 int main() {
-    std::puts("Ostravel");
+    Application application;
+    g_AppRunning = 1;
+    application.Run();
     return 0;
 }
