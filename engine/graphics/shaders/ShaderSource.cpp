@@ -27,7 +27,6 @@ bool ShaderSource::Load(ShaderType shaderType, const std::string& filePath, cons
     type = shaderType;
     versionLine = "#version " + version + "\n";
     path = filePath;
-    resolvedPath = host::ResolvePath(filePath);
     if (!CreateShader()) return false;
     if (!ReadFile(filePath)) return false;
     if (!Compile()) {

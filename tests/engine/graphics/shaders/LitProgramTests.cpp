@@ -5,6 +5,7 @@
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/shaders/AnimatedProgram.h"
 #include "engine/graphics/shaders/ArithOpProgram.h"
+#include "engine/graphics/shaders/BillboardProgram.h"
 #include "engine/graphics/shaders/ParticleUpdateProgram.h"
 #include "engine/graphics/shaders/ProgramRegistry.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
@@ -295,5 +296,56 @@ TEST_F(ShippedProgramsTest, TheParticleUpdateRelaunchesAtTheEmitterEmitsAndAgesP
     glDeleteBuffers(2, buffers);
     glDeleteQueries(1, &written);
     glDeleteTextures(1, &random);
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+TEST_F(ShippedProgramsTest, ABillboardFacesTheCameraFromEverySideAndTheLauncherShowsNothing) {
+    BillboardProgram* billboard = programs.GetAs<BillboardProgram>("Billboard");
+    ASSERT_NE(billboard, nullptr);
+    BindColour(1, {255, 255, 255, 255});
+    billboard->Use();
+    glUniform1i(billboard->gColorMap, 1);
+    glUniform1f(billboard->gBillboardSize, 1.0f);
+    glUniform4f(billboard->gTint, 1.0f, 0.5f, 0.25f, 1.0f);
+
+    // One particle at the origin: position at 0, scale at 1.
+    GLuint vertexArray = 0, buffer = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 16, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(12));
+
+    struct Case {
+        const char* name;
+        glm::vec3 eye;
+        float scale;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"from the front", {0.0f, 0.0f, 5.0f}, 2.0f, {1.0f, 0.5f, 0.25f}},
+        {"from above and behind", {0.0f, 4.0f, -3.0f}, 2.0f, {1.0f, 0.5f, 0.25f}},
+        {"from straight above", {0.0f, 5.0f, 0.001f}, 2.0f, {1.0f, 0.5f, 0.25f}},
+        {"the launcher (scale 0)", {0.0f, 0.0f, 5.0f}, 0.0f, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float particle[4] = {0.0f, 0.0f, 0.0f, c.scale};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(particle), particle, GL_STATIC_DRAW);
+        const glm::vec3 up = std::abs(c.eye.y) > 4.9f ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0);
+        const glm::mat4 viewProjection =
+            glm::perspective(0.785f, 1.0f, 0.5f, 50.0f) * glm::lookAt(c.eye, glm::vec3(0.0f), up);
+        glUniformMatrix4fv(billboard->gVP, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(billboard->gCameraPos, 1, glm::value_ptr(c.eye));
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawArrays(GL_POINTS, 0, 1);
+        ExpectPixel(kSize / 2, kSize / 2, c.expected);
+    }
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &vertexArray);
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
