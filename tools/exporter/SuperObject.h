@@ -1,0 +1,104 @@
+#pragma once
+// SuperObject: Qelport's one conversion object. It imports a source model through Assimp and
+// turns the scene into the engine's records: per-vertex arrays with bone influences, a triangle
+// list, one Joint per node of the source's node tree (depth-first pre-order) and one
+// AnimationNode per joint from the source's first animation. The Write*File calls hand those
+// records to the three file writers.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <assimp/Importer.hpp>
+#include <assimp/matrix4x4.h>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/graphics/assets/formats/AnimationFormat.h"
+#include "engine/graphics/assets/formats/ModelFormat.h"
+#include "engine/graphics/assets/formats/SkeletonFormat.h"
+
+struct aiAnimation;
+struct aiMesh;
+struct aiNode;
+struct aiNodeAnim;
+struct aiScene;
+
+// Import steps: triangulation and smooth normals, plus the library's data-structure validation,
+// which rejects a malformed scene before the other steps can trip over it.
+constexpr unsigned int kImportFlags = 0x8 | 0x40 | 0x400;
+
+// Ticks per second written for a source that gives 0, has bones but no animation, or no bones.
+constexpr float kDefaultTicksPerSecond = 25.0f;
+
+class SuperObject {
+public:
+    // Where one source mesh sits in the concatenated arrays.
+    struct ModelEntry {
+        uint32_t indexCount = 0;   // three per triangle face
+        uint32_t firstVertex = 0;  // vertices of all earlier meshes
+        uint32_t firstIndex = 0;   // indices of all earlier meshes
+    };
+
+    // One mesh's use of a bone: the bone's position in that mesh's bone list.
+    struct BoneUse {
+        uint32_t mesh = 0;
+        uint32_t boneSlot = 0;
+        uint32_t firstVertex = 0;  // of that mesh
+    };
+
+    // One distinct bone name. The offset comes from the first mesh that named the bone; `uses`
+    // lists every mesh that names it, first one first, so every mesh's weights are applied.
+    struct BoneInfo {
+        glm::mat4 offset{0.0f};
+        std::vector<BoneUse> uses;
+    };
+
+    std::vector<ModelEntry> meshEntries;
+    std::map<std::string, uint32_t> boneIndexByName;
+    uint32_t boneCount = 0;
+    std::vector<BoneInfo> boneRecords;
+    const aiScene* scene = nullptr;  // owned by `importer` after Load, by the caller after ConvertScene
+    Assimp::Importer importer;
+
+    uint32_t vertexCount = 0;
+    uint32_t indexCount = 0;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> texCoords;
+    std::vector<VertexBoneData> influences;
+    std::vector<uint32_t> indices;
+
+    std::vector<Joint> joints;
+    float ticksPerSecond = kDefaultTicksPerSecond;
+    double duration = 0.0;  // ticks
+    std::vector<AnimationNode> animationNodes;
+
+    // Imports `sourcePath` and converts it. On a failed import prints
+    // "Error parsing '<path>': '<reason>'" on standard error and returns false.
+    bool Load(const std::string& sourcePath);
+    // Converts a scene the caller owns and keeps alive while this object reads it. Load calls it
+    // with the imported scene. Each SuperObject converts one scene.
+    void ConvertScene(const aiScene* source);
+
+    // Write outputBase + ".vmsh", ".skel", ".anim". On failure print
+    // "Error writing '<file>': '<reason>'" on standard error and return false.
+    bool WriteModelFile(const std::string& outputBase) const;
+    bool WriteSkeletonFile(const std::string& outputBase) const;
+    bool WriteAnimationFile(const std::string& outputBase, int startKey, int endKey) const;
+
+    void BuildFromScene();
+    void AppendMesh(uint32_t meshNumber, const aiMesh& mesh);
+    void RegisterBones(uint32_t meshNumber, const aiMesh& mesh);
+    void ReadSkeletonAndAnimation();
+    void VisitNode(const aiNode& node, int32_t parent);
+
+    static const aiNodeAnim* FindChannel(const aiAnimation& animation, const std::string& name);
+    static glm::mat4 ToMat4(const aiMatrix4x4& source);
+
+private:
+    void ApplyBoneWeights(const BoneInfo& bone, uint32_t jointIndex);
+    const aiAnimation* FirstAnimation() const;
+};
