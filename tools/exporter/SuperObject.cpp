@@ -145,7 +145,7 @@ void SuperObject::ReadSkeletonAndAnimation() {
         if (animation->mTicksPerSecond != 0.0) ticksPerSecond = static_cast<float>(animation->mTicksPerSecond);
         duration = animation->mDuration;
     }
-    VisitNode(*scene->mRootNode, -1);
+    if (scene->mRootNode != nullptr) VisitNode(*scene->mRootNode, -1);
 }
 
 void SuperObject::VisitNode(const aiNode& node, int32_t parent) {

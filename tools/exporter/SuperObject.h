@@ -12,6 +12,7 @@
 
 #include <assimp/Importer.hpp>
 #include <assimp/matrix4x4.h>
+#include <assimp/postprocess.h>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,9 +27,11 @@ struct aiNode;
 struct aiNodeAnim;
 struct aiScene;
 
-// Import steps: triangulation and smooth normals, plus the library's data-structure validation,
-// which rejects a malformed scene before the other steps can trip over it.
-constexpr unsigned int kImportFlags = 0x8 | 0x40 | 0x400;
+// Import steps: triangulation and smooth normals (nothing joined, converted, flipped or scaled),
+// plus the library's data-structure validation, which rejects a malformed scene before the other
+// steps can trip over it.
+constexpr unsigned int kImportFlags =
+    aiProcess_Triangulate | aiProcess_GenSmoothNormals | aiProcess_ValidateDataStructure;
 
 // Ticks per second written for a source that gives 0, has bones but no animation, or no bones.
 constexpr float kDefaultTicksPerSecond = 25.0f;
