@@ -3,7 +3,7 @@
 #include "game/app/Application.h"
 #include "game/app/Settings.h"
 
-#include "host/Files.h"
+#include "engine/platform/SettingsFolder.h"
 
 #include <tinyxml.h>
 
@@ -106,13 +106,10 @@ bool WriteDocument(const TiXmlDocument& doc, const std::string& path) {
 }  // namespace
 
 std::string GetConfigPath() {
-    const std::string documents = host::GetDocumentsFolder();
-    if (documents.empty()) {
-        std::printf("CONFIG: no Documents folder (HOME is not set); using the working folder\n");
-        return "Config.xml";
-    }
-    const std::string folder = documents + "/Harlowen/Ostravel/";
-    if (!host::CreateFolder(folder)) std::printf("CONFIG: [%s] cannot be created\n", folder.c_str());
+    std::string folder;
+    GetSettingsFolder(folder);
+    // Without a Documents folder (no HOME), the working folder keeps the file.
+    if (folder.empty()) std::printf("CONFIG: no Documents folder; Config.xml stays in the working folder\n");
     return folder + "Config.xml";
 }
 
