@@ -2,9 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
-
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/Audio.h"
 #include "engine/mathphysics/FrameTime.h"
@@ -36,6 +35,8 @@ bool IsKeyNewlyPressed(uint8_t key) {
 
 }  // namespace
 
+// Start-up in a fixed order: the settings before the window (its place and size come from them),
+// the window before the renderer, audio last.
 Application::Application() {
     window.RegisterClass(WndProc);
     g_App = this;
@@ -77,8 +78,10 @@ Application::~Application() {
     currentState = nullptr;
     stateRegistry.clear();
     window.UnregisterClass();
-    // GL objects go before the context the renderer owns; the window outlives both.
+    // GL objects go before the context the renderer owns, and the context before its window.
     renderer.Shutdown();
+    host::DestroyHostWindow(window.window);
+    window.window = nullptr;
 }
 
 void Application::Run() {
