@@ -16,6 +16,9 @@
 #include <cstring>
 #include <strings.h>
 
+namespace {
+
+// The built-in Config.xml, used when the file cannot be loaded: one line, the defaults.
 const char* const kDefaultConfigText =
     "<?xml version=\"1.0\" standalone=\"no\" ?>"
     "<posX value=\"0\" /><posY value=\"0\" />"
@@ -23,8 +26,6 @@ const char* const kDefaultConfigText =
     "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
     "<sfx value=\"1\" /><music value=\"1\" />"
     "<muted value=\"1\" /><fullscreen value=\"1\" /><vsync value=\"0\" />";
-
-namespace {
 
 constexpr int kConfigValueCount = 11;
 

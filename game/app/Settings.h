@@ -69,9 +69,6 @@ struct ConfigValues {
     uint8_t vsync = 0;
 };
 
-// The built-in Config.xml text, used when the file cannot be loaded.
-extern const char* const kDefaultConfigText;
-
 // Config.xml in the user's settings folder.
 std::string GetConfigPath();
 // Loads `path` into `doc` and reads the values by position (element names are not compared;
