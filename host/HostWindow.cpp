@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace host {
 
@@ -20,8 +19,11 @@ struct HostGLContext {
 
 namespace {
 
-// Live windows in creation order.
-std::vector<HostWindow*> g_Windows;
+// Live windows in creation order. A plain array: the game's window is never destroyed and must
+// stay reachable until the process ends.
+constexpr int kMaxWindows = 32;
+HostWindow* g_Windows[kMaxWindows] = {};
+int g_WindowCount = 0;
 
 bool g_VideoStarted = false;
 bool g_ControllersStarted = false;
@@ -77,15 +79,16 @@ bool EnsureGameControllers() {
 }
 
 HostWindow* FindWindowById(Uint32 windowId) {
-    for (HostWindow* window : g_Windows) {
+    for (int i = 0; i < g_WindowCount; ++i) {
+        HostWindow* window = g_Windows[i];
         if (!window->closed && SDL_GetWindowID(window->sdlWindow) == windowId) return window;
     }
     return nullptr;
 }
 
 HostWindow* GetMessageWindow() {
-    for (auto it = g_Windows.rbegin(); it != g_Windows.rend(); ++it) {
-        if (!(*it)->closed) return *it;
+    for (int i = g_WindowCount - 1; i >= 0; --i) {
+        if (!g_Windows[i]->closed) return g_Windows[i];
     }
     return nullptr;
 }
@@ -113,6 +116,10 @@ bool GetScreenSize(int* width, int* height) {
 HostWindow* CreateHostWindow(const char* title, int x, int y, int width, int height, bool fullScreen,
                              int64_t creationParameter) {
     if (!EnsureVideo()) return nullptr;
+    if (g_WindowCount == kMaxWindows) {
+        std::fprintf(stderr, "host: cannot create the window \"%s\": %d windows are open\n", title, kMaxWindows);
+        return nullptr;
+    }
     // The surface's pixel format is fixed when the window is made (the X visual), so set it now.
     SetPixelFormatAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -124,7 +131,7 @@ HostWindow* CreateHostWindow(const char* title, int x, int y, int width, int hei
     }
     HostWindow* window = new HostWindow;
     window->sdlWindow = sdlWindow;
-    g_Windows.push_back(window);
+    g_Windows[g_WindowCount++] = window;
 
     Message create;
     create.type = MessageType::Create;
@@ -135,7 +142,11 @@ HostWindow* CreateHostWindow(const char* title, int x, int y, int width, int hei
 
 void DestroyHostWindow(HostWindow* window) {
     if (window == nullptr) return;
-    g_Windows.erase(std::remove(g_Windows.begin(), g_Windows.end(), window), g_Windows.end());
+    int kept = 0;
+    for (int i = 0; i < g_WindowCount; ++i) {
+        if (g_Windows[i] != window) g_Windows[kept++] = g_Windows[i];
+    }
+    g_WindowCount = kept;
     SDL_DestroyWindow(window->sdlWindow);
     delete window;
 }
