@@ -3,7 +3,6 @@
 // program, reading the files it writes field by field, and building small Assimp scenes in memory.
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,14 +28,16 @@ inline std::string QelportPath() { return std::string(OSTRAVEL_BINARY_DIR) + "/t
 
 inline const char* kTestModels = "/usr/share/assimp/models";
 
-// An empty folder of its own for the running test, removed with the object.
+// An empty folder of its own for the running test, under the build, removed with the object.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("qelport_" + std::string(test->test_suite_name()) + "_" + test->name() + "_" +
-                 std::to_string(::getpid()));
+        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';  // parameterised tests
+        }
+        path_ = fs::path(OSTRAVEL_BINARY_DIR) / "test-scratch" / "Qelport" / name;
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -67,9 +68,22 @@ inline std::string ReadText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// True in the sanitizer build. Its allocator ends a program whose allocation fails instead of
+// throwing, and it needs an address space that a limit would break.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+
+// Address space Qelport may take in the tests (KiB): a malformed file can make the library ask
+// for many gigabytes, which must fail inside the import rather than strain the machine.
+constexpr long kQelportAddressSpaceKiB = 4L * 1024 * 1024;
+
 // Runs Qelport with `arguments` (each quoted), capturing its output in `scratch`.
 inline RunResult RunQelport(const ScratchFolder& scratch, const std::vector<std::string>& arguments) {
     std::string command = "'" + QelportPath() + "'";
+    if (!kSanitizerBuild) command = "ulimit -v " + std::to_string(kQelportAddressSpaceKiB) + "; exec " + command;
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     const std::string outFile = scratch.File("stdout.txt");
     const std::string errFile = scratch.File("stderr.txt");

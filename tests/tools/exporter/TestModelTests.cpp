@@ -150,6 +150,9 @@ class InvalidModelTest : public testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(InvalidModelTest);
 
 TEST_P(InvalidModelTest, RejectedWithExitTwoAndNoFile) {
+    if (exporter_test::kSanitizerBuild && GetParam().find("OutOfMemory") != std::string::npos) {
+        GTEST_SKIP() << "the sanitizer's allocator aborts on the failed allocation instead of throwing";
+    }
     ScratchFolder scratch;
     const auto run = RunQelport(scratch, {GetParam(), scratch.File("out")});
     EXPECT_EQ(run.exitCode, 2);
