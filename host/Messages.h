@@ -37,7 +37,7 @@ enum class MessageType : uint32_t {
     MButtonDown,
     MButtonUp,
     MouseWheel,
-    Close,   // the user asked to close the window; the default procedure destroys it
+    Close,   // the user asked to close the window; the default procedure closes it
     Quit,    // posted by PostQuitMessage
     Other,
 };
