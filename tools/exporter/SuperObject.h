@@ -92,13 +92,23 @@ public:
     bool WriteSkeletonFile(const std::string& outputBase) const;
     bool WriteAnimationFile(const std::string& outputBase, int startKey, int endKey) const;
 
+    // The conversion steps, in the order ConvertScene runs them.
+    // Makes the mesh entries and totals, sizes the arrays, then appends every mesh.
     void BuildFromScene();
+    // Appends the mesh's vertices, registers its bones, appends its triangles (indices offset by
+    // the mesh's first vertex); points and lines are skipped.
     void AppendMesh(uint32_t meshNumber, const aiMesh& mesh);
+    // Gives every new bone name an index and a BoneInfo; a known name gets this mesh as a use.
     void RegisterBones(uint32_t meshNumber, const aiMesh& mesh);
+    // Only when bones exist: takes the first animation's timing (if any) and walks the node tree.
     void ReadSkeletonAndAnimation();
+    // Depth-first pre-order: one AnimationNode and one Joint per node; a node named like a bone
+    // takes its offset and applies its weights (joint indices) in every mesh that names it.
     void VisitNode(const aiNode& node, int32_t parent);
 
+    // The first channel whose node name equals `name` exactly; null when none does.
     static const aiNodeAnim* FindChannel(const aiAnimation& animation, const std::string& name);
+    // Assimp's row-major matrix as a column-major glm matrix (the same mathematical matrix).
     static glm::mat4 ToMat4(const aiMatrix4x4& source);
 
 private:
