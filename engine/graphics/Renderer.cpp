@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/graphics/Screenshot.h"
 #include "engine/graphics/context/GLContext.h"
@@ -113,6 +114,8 @@ void Renderer::ReadTestHooks() {
         screenshotPath = path;
         const char* frame = std::getenv("OSTRAVEL_SCREENSHOT_FRAME");
         screenshotCountdown = frame != nullptr ? std::atoi(frame) : 0;
+        const char* every = std::getenv("OSTRAVEL_SCREENSHOT_EVERY_FRAME");
+        screenshotEveryFrame = every != nullptr && std::strcmp(every, "1") == 0;
     }
     if (const char* colour = std::getenv("OSTRAVEL_TEST_SCENE_COLOUR")) {
         float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -162,10 +165,7 @@ bool Renderer::RenderFrame() {
 
     // 14. Overlay.
 
-    if (!screenshotPath.empty() && screenshotCountdown-- <= 0) {
-        SaveScreenshot(screenshotPath.c_str(), clientWidth, clientHeight);
-        screenshotPath.clear();
-    }
+    TakeRequestedScreenshot();
 
     // 15. Present.
     host::SwapWindowBuffers(window);
@@ -173,6 +173,16 @@ bool Renderer::RenderFrame() {
     // 16. Hot reload of the "static" program.
     ReloadChangedStaticProgram();
     return true;
+}
+
+void Renderer::TakeRequestedScreenshot() {
+    if (screenshotPath.empty()) return;
+    if (screenshotCountdown > 0) {
+        --screenshotCountdown;
+        return;
+    }
+    SaveScreenshot(screenshotPath.c_str(), clientWidth, clientHeight);
+    if (!screenshotEveryFrame) screenshotPath.clear();
 }
 
 void Renderer::ClearSceneTarget() {

@@ -132,10 +132,12 @@ public:
 
     // A capture for tests and for checking a headless run: when screenshotPath is set, the frame
     // after screenshotCountdown more frames writes its finished back buffer (just before the
-    // swap) to that PNG file and empties the path. Start-up takes them from OSTRAVEL_SCREENSHOT
-    // and OSTRAVEL_SCREENSHOT_FRAME.
+    // swap) to that PNG file; then the path is emptied, unless screenshotEveryFrame keeps it so
+    // that every later frame replaces the file. Start-up takes them from OSTRAVEL_SCREENSHOT,
+    // OSTRAVEL_SCREENSHOT_FRAME and OSTRAVEL_SCREENSHOT_EVERY_FRAME (set to 1).
     std::string screenshotPath;
     int32_t screenshotCountdown = 0;
+    bool screenshotEveryFrame = false;
     // A test hook: when fillScene is set, every frame clears the scene target with
     // sceneFillColour, so a run with nothing to draw still shows where the picture lies. Start-up
     // takes it from OSTRAVEL_TEST_SCENE_COLOUR ("r,g,b" in 0..1).
@@ -148,6 +150,7 @@ private:
     ShaderProgram* FindProgram(const char* name) const;
     void ReadTestHooks();
     void ClearSceneTarget();
+    void TakeRequestedScreenshot();
     void UpdateCameraMatrices();
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 std::vector<uint8_t> ReadBackBuffer(int32_t width, int32_t height) {
     std::vector<uint8_t> pixels;
@@ -41,7 +42,10 @@ bool SaveScreenshot(const char* path, int32_t width, int32_t height) {
         // The rows are top first: say so, whatever origin the image library is set to.
         ilRegisterOrigin(IL_ORIGIN_UPPER_LEFT);
         ilEnable(IL_FILE_OVERWRITE);
-        saved = ilSave(IL_PNG, path) != IL_FALSE;
+        // Written beside and renamed over the target, so a reader never sees half a file.
+        const std::string partial = std::string(path) + ".partial";
+        saved = ilSave(IL_PNG, partial.c_str()) != IL_FALSE && std::rename(partial.c_str(), path) == 0;
+        if (!saved) std::remove(partial.c_str());
     }
     if (!saved) {
         std::fprintf(stderr, "Screenshot: [%s] cannot be written (DevIL error 0x%x)\n", path,
