@@ -12,11 +12,11 @@
 
 namespace {
 
-// Takes messages of the given types for up to a second, until `count` have come.
+// Takes messages of the given types for up to five seconds, until `count` have come.
 std::vector<host::Message> TakeMessages(std::initializer_list<host::MessageType> types, size_t count) {
     std::vector<host::Message> taken;
     host::Message message;
-    for (int attempt = 0; attempt < 100 && taken.size() < count; ++attempt) {
+    for (int attempt = 0; attempt < 500 && taken.size() < count; ++attempt) {
         while (host::PeekMessage(&message)) {
             for (host::MessageType type : types) {
                 if (message.type == type) taken.push_back(message);
@@ -33,7 +33,7 @@ TEST(KeyEvents, KeysFromTheXServerBecomeKeyMessages) {
     ASSERT_NE(window, nullptr);
     host::ShowHostWindow(window);
     host::ClearMessages();
-    ASSERT_EQ(std::system("xdotool search --name '^Keys$' key --window %1 --delay 20 a Return KP_8 2>/dev/null"), 0);
+    ASSERT_EQ(std::system("xdotool search --sync --name '^Keys$' key --window %1 --delay 20 a Return KP_8 2>/dev/null"), 0);
 
     const std::vector<host::Message> keys =
         TakeMessages({host::MessageType::KeyDown, host::MessageType::KeyUp}, 6);
