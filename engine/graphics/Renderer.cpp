@@ -78,7 +78,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 6. The scene light.
     directionalLight = NewObject<DirectionalLight>();
 
-    // 7. Shadow map.
+    // 7. Shadow map: ShadowMap::Init with "staticshadow" and "animatedshadow".
 
     // 8. The effect chain: the scene target with "PostRender" as output, then HDR and bloom.
     effects.CreateFirstEffect(FindProgram("PostRender"));
@@ -87,9 +87,11 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     hdrEffect = CreateEffect("HDREffect", kHdrPrograms, 1);
     bloomEffect = CreateEffect("BloomEffect", kBloomPrograms, 3);
 
-    // 9. Overlay: programs "font" and "ui", the quad model, fonts, the 512 texts.
+    // 9. Overlay: programs "font" and "ui", the quad model "Data/model/UIObj/quad.vmsh", 128
+    //    texture slots, the FreeType library, the 512 per-frame texts.
 
-    // 10. Laser beams with the program "laser"; then vertex array 0 with attributes 0 and 1 off.
+    // 10. Laser beams: LaserBeamRenderer::Init with the program "laser"; then vertex array 0
+    //     with attributes 0 and 1 off.
     glBindVertexArray(0);
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
@@ -129,7 +131,7 @@ void Renderer::ReadTestHooks() {
 }
 
 void Renderer::Resize(int32_t width, int32_t height) {
-    if (width == 0 || height == 0) return;
+    if (width <= 0 || height <= 0) return;  // a minimised window reports 0
     viewport = ComputeLetterbox(width, height, LetterboxRounding::Round);
     if (context != nullptr) SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     aspect = 16.0f / 9.0f;
@@ -143,18 +145,19 @@ bool Renderer::RenderFrame() {
 
     // 1. Camera matrices.
     UpdateCameraMatrices();
-    // 2.-3. Draw queues and bone palettes.
-    // 4. Overlay sort.
-    // 5. Shadow pass.
+    // 2. BuildDrawQueues.
+    // 3. UpdateBonePalettes.
+    // 4. ui.SortByDepth.
+    // 5. RenderShadowPass (which sets the viewport back to the letterbox).
 
     // 6.-7. Into the scene target at its fixed size.
     SetCachedViewport(0, 0, kSceneWidth, kSceneHeight);
     effects.ClearOutputs();
     ClearSceneTarget();
 
-    // 8. Opaque pass, ending with the laser beams.
-    // 9. Particle pass.
-    // 10. Blended pass.
+    // 8. RenderOpaquePass, ending with laserBeams.Draw(viewProjection, eye).
+    // 9. RenderParticles.
+    // 10. RenderBlendedPass.
 
     // 11. Post-processing.
     effects.RegisterFirstOutputs();
@@ -163,7 +166,7 @@ bool Renderer::RenderFrame() {
     // 12.-13. The result, letterboxed in the window.
     PresentLetterboxed();
 
-    // 14. Overlay.
+    // 14. ui.Draw(aspect).
 
     TakeRequestedScreenshot();
 
@@ -201,6 +204,8 @@ void Renderer::ClearSceneTarget() {
 
 void Renderer::UpdateCameraMatrices() {
     projectionMatrix = context->projection;
+    // The match puts the default camera back when it unloads; never draw through none.
+    if (currentCamera == nullptr) currentCamera = defaultCamera;
     viewMatrix = ComputeViewMatrix(*currentCamera);
     viewProjection = projectionMatrix * viewMatrix;
 }
@@ -279,11 +284,12 @@ void Renderer::Shutdown() {
     if (currentCamera == defaultCamera) currentCamera = nullptr;
     DeleteObject(defaultCamera);
     defaultCamera = nullptr;
-    // 7. Shadow map.
+    // 7. Shadow map: Destroy, then free it.
     // 8. The scene light.
     DeleteObject(directionalLight);
     directionalLight = nullptr;
-    // 9. Particle systems.
+    // 9. Particle systems: ClearParticleSystems. The overlay's textures, quad and fonts and the
+    //    laser beams' buffers and texture are released here too, before the context.
 
     // 10. The context last, after every GL object is gone.
     if (context == nullptr) return;

@@ -95,6 +95,7 @@ public:
     int32_t clientWidth = 0;
     int32_t clientHeight = 0;
     float aspect = 16.0f / 9.0f;
+    // (The shadow pass's ShadowMap, owned, belongs here in the order.)
     // The programs the lit passes use every frame (kept by the shader configuration reader).
     ShaderProgram* animatedProgram = nullptr;
     ShaderProgram* staticProgram = nullptr;
@@ -109,6 +110,7 @@ public:
     // Load-once lists of models, textures, skeletons, animations and emissive textures, the
     // object templates and the static and animated render-instance pools.
     AssetStore assets;
+    // (The laser-beam drawer, LaserBeamRenderer laserBeams, belongs here in the order.)
     // Post-processing.
     EffectChain effects;
     // The scene light (owned); game-written values.
@@ -125,6 +127,7 @@ public:
     float bloomFilterSize = 1.75f;
     int32_t bloomSampleCount = 6;
     int32_t bloomPasses = 4;
+    // (The owned particle systems, particleSystems, belong here in the order.)
     ShaderProgram* billboardProgram = nullptr;
     ShaderProgram* particleUpdateProgram = nullptr;
     EffectRender* hdrEffect = nullptr;
