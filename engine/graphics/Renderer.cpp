@@ -10,8 +10,10 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/FontProgram.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
+#include "engine/graphics/shaders/UIProgram.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
 #include "host/TweakBar.h"
@@ -89,6 +91,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
 
     // 9. Overlay: programs "font" and "ui", the quad model "Data/model/UIObj/quad.vmsh", 128
     //    texture slots, the FreeType library, the 512 per-frame texts.
+    ui.Init(programs.GetAs<UIProgram>("ui"), programs.GetAs<FontProgram>("font"));
 
     // 10. Laser beams: LaserBeamRenderer::Init with the program "laser"; then vertex array 0
     //     with attributes 0 and 1 off.
@@ -147,7 +150,8 @@ bool Renderer::RenderFrame() {
     UpdateCameraMatrices();
     // 2. BuildDrawQueues.
     // 3. UpdateBonePalettes.
-    // 4. ui.SortByDepth.
+    // 4. Overlay sort.
+    ui.SortByDepth();
     // 5. RenderShadowPass (which sets the viewport back to the letterbox).
 
     // 6.-7. Into the scene target at its fixed size.
@@ -166,7 +170,8 @@ bool Renderer::RenderFrame() {
     // 12.-13. The result, letterboxed in the window.
     PresentLetterboxed();
 
-    // 14. ui.Draw(aspect).
+    // 14. Overlay.
+    ui.Draw(aspect);
 
     TakeRequestedScreenshot();
 
@@ -290,6 +295,7 @@ void Renderer::Shutdown() {
     directionalLight = nullptr;
     // 9. Particle systems: ClearParticleSystems. The overlay's textures, quad and fonts and the
     //    laser beams' buffers and texture are released here too, before the context.
+    ui.Shutdown();
 
     // 10. The context last, after every GL object is gone.
     if (context == nullptr) return;
