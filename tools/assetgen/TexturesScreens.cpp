@@ -217,7 +217,7 @@ void MakeHowToPlay(TextureContext& context) {
             {"Fire laser", {"U"}, {"Num 8"}, "Right trigger"},
             {"Charged shot", {"Space"}, {"Num 0"}, "Right bumper"},
             {"Raise shield", {"J"}, {"Num 5"}, "Left trigger"},
-            {"Keep power-up on", {"I"}, {"Num 9"}, "Left bumper"},
+            {"Power-up (hold)", {"I"}, {"Num 9"}, "Left bumper"},
             {"Pause", {"Esc"}, {"Esc"}, "Start"},
         };
         float y = 190;
