@@ -68,6 +68,7 @@ Application::Application() {
         std::fprintf(stderr, "Ostravel: the renderer could not be started\n");
         std::exit(EXIT_FAILURE);
     }
+    renderer.ui.LoadFont("data/fonts/Georgia.ttf", "DebugFont");
     AudioInit();
 }
 
@@ -199,6 +200,10 @@ void Application::DrawDebugText() {
     char rateText[32];
     FormatText32(deltaText, "Delta Time : %f", frameTime);
     FormatText32(rateText, "Frame Rate : %f", frameRate);
+    constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    constexpr float kDepth = -0.25f;
+    renderer.ui.QueueText("DebugFont", deltaText, glm::vec2(0.0f, 0.55f), kDepth, kWhite, 1.0f, kAlignLeft);
+    renderer.ui.QueueText("DebugFont", rateText, glm::vec2(0.0f, 0.53f), kDepth, kWhite, 1.0f, kAlignLeft);
 }
 
 void FormatText32(char (&buffer)[32], const char* format, ...) {

@@ -39,6 +39,7 @@ void ScreenWipe::Init(Application* application) {
     revealing = 1;
     covering = 0;
     UIManager& overlay = Overlay(application);
+    if (texture == -1) texture = overlay.LoadTexture("data/texture/guiScreenWipeTransition.png");
     if (panelA == nullptr) panelA = overlay.AddSprite(texture);
     if (panelB == nullptr) panelB = overlay.AddSprite(texture);
     panelA->visible = 1;

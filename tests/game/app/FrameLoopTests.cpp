@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
 #include "engine/mathphysics/FrameTime.h"
+#include "engine/graphics/overlay/TextObject.h"
+#include "engine/graphics/overlay/UIManager.h"
 #include "game/app/WndProc.h"
 
 using namespace apptest;
@@ -164,6 +166,39 @@ TEST_F(AppTest, UnregisteredRequestIsRefusedAndReportedOnce) {
     EXPECT_EQ(nextAtUpdate, (std::vector<StateId>{0, 0, 0, 0}));
     EXPECT_EQ(g_Log, (Log{"A.SetApp", "A.Load", "A.Init", "A.Update", "A.Update", "A.Update", "A.Update",
                           "A.Free", "A.Unload"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string TextOf(const TextObject& text) {
+    std::string characters;
+    for (int32_t glyph : text.glyphs) characters += static_cast<char>(glyph + kFirstGlyphCode);
+    return characters;
+}
+
+TEST_F(AppTest, DebugOverlayQueuesFrameTimeAndRateOnlyWhenOn) {
+    UIManager& overlay = app->renderer.ui;
+    app->frameTime = 0.5f;
+    app->frameRate = 2.0f;
+    app->DrawDebugText();
+    EXPECT_EQ(overlay.textCount, 0);
+
+    app->showDebugOverlay = 1;
+    app->DrawDebugText();
+    ASSERT_EQ(overlay.textCount, 2);
+    EXPECT_EQ(TextOf(overlay.texts[0]), "Delta Time : 0.500000");
+    EXPECT_EQ(TextOf(overlay.texts[1]), "Frame Rate : 2.000000");
+    EXPECT_EQ(overlay.texts[0].position, glm::vec2(0.0f, 0.55f));
+    EXPECT_EQ(overlay.texts[1].position, glm::vec2(0.0f, 0.53f));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(overlay.texts[i].depth, -0.25f);
+        EXPECT_FLOAT_EQ(overlay.texts[i].size, 1.0f);
+        EXPECT_EQ(overlay.texts[i].alignment, kAlignLeft);
+        EXPECT_EQ(overlay.texts[i].colour, glm::vec4(1.0f));
+        EXPECT_NE(overlay.texts[i].font, nullptr);
+    }
 }
 
 }  // namespace
