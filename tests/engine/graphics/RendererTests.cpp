@@ -13,6 +13,7 @@
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/ShaderSource.h"
 #include "host/Files.h"
+#include "tests/support/GLTestContext.h"
 #include "host/HostWindow.h"
 #include "tests/engine/graphics/GLCallGuard.h"
 
@@ -271,6 +272,25 @@ TEST_F(RendererTest, ShutdownCallsNoGLOnceTheContextIsGone) {
         EXPECT_EQ(guard.GetCallsWithoutContext(), 1);
         EXPECT_EQ(guard.GetFirstCallWithoutContext(), "glDeleteTextures");
     }
+}
+
+TEST(FrameBufferRelease, ASecondDestroyAndADestroyBeforeCreateCallNoGL) {
+    GLTestContext gl;
+    if (!gl.IsReady()) GTEST_SKIP() << "no GL context (run under xvfb-run -a)";
+    FrameBuffer target;
+    FrameBufferDesc desc;
+    desc.width = 8;
+    desc.height = 8;
+    target.Create(desc);
+
+    GLCallGuard guard;
+    target.Destroy();
+    EXPECT_GT(guard.GetCallCount(), 0);
+    guard.ResetCounts();
+    target.Destroy();
+    FrameBuffer neverCreated;
+    neverCreated.Destroy();
+    EXPECT_EQ(guard.GetCallCount(), 0);
 }
 
 }  // namespace
