@@ -1,0 +1,191 @@
+// Pictures of the generated models for a person to look at, kept in the build folder
+// (pictures/): the character in every clip on a turntable, and a contact sheet of every other
+// model. A plain fixed-function draw: CPU skinning through the engine's bone evaluation, the
+// colour texture, and a simple directional shade (back faces culled, so a wrong winding shows).
+#include <gtest/gtest.h>
+
+#include <IL/il.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/graphics/assets/Animation.h"
+#include "engine/graphics/assets/Skeleton.h"
+#include "engine/graphics/assets/formats/ModelFormat.h"
+#include "host/Files.h"
+#include "tests/support/GLTestContext.h"
+#include "tools/assetgen/ModelCatalogue.h"
+
+namespace {
+
+ModelFileData ReadModel(const std::string& file) {
+    ModelFileData model;
+    std::string error;
+    const auto bytes = host::ReadWholeFile(file);
+    if (bytes) ReadModelFile(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), model, error);
+    return model;
+}
+
+GLuint LoadTexture(const std::string& file) {
+    ilInit();
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    ilEnable(IL_ORIGIN_SET);
+    ILuint image = ilGenImage();
+    ilBindImage(image);
+    GLuint name = 0;
+    if (ilLoadImage(host::ResolvePath(file).c_str()) && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, ilGetData());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    ilDeleteImage(image);
+    return name;
+}
+
+bool SavePicture(const std::string& path, const TestFramebuffer& framebuffer) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::vector<uint8_t> pixels = framebuffer.ReadPixels();
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    ILuint image = ilGenImage();
+    ilBindImage(image);
+    bool saved = ilTexImage(framebuffer.GetWidth(), framebuffer.GetHeight(), 1, 4, IL_RGBA, IL_UNSIGNED_BYTE,
+                            pixels.data()) == IL_TRUE;
+    if (saved) {
+        ilRegisterOrigin(IL_ORIGIN_LOWER_LEFT);
+        ilEnable(IL_FILE_OVERWRITE);
+        saved = ilSave(IL_PNG, path.c_str()) == IL_TRUE;
+    }
+    ilDeleteImage(image);
+    return saved;
+}
+
+// One cell of a sheet: viewport, background, camera looking at `target` from `yaw` degrees.
+void BeginCell(int x, int y, int size, glm::vec3 target, float distance, float yaw, float pitch) {
+    glViewport(x, y, size, size);
+    glScissor(x, y, size, size);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.16f, 0.18f, 0.22f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float y0 = glm::radians(yaw), p0 = glm::radians(pitch);
+    const glm::vec3 eye = target + distance * glm::vec3(std::sin(y0) * std::cos(p0), std::sin(p0), std::cos(y0) * std::cos(p0));
+    const glm::mat4 projection = glm::perspective(glm::radians(35.0f), 1.0f, distance * 0.05f, distance * 6.0f);
+    const glm::mat4 view = glm::lookAt(eye, target, glm::vec3(0, 1, 0));
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(glm::value_ptr(projection));
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(glm::value_ptr(view));
+}
+
+void DrawModel(const ModelFileData& model, const std::vector<glm::mat4>* palette, GLuint texture) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.5f));
+    glBegin(GL_TRIANGLES);
+    for (uint32_t index : model.indices) {
+        const ModelVertex& v = model.vertices[index];
+        glm::vec4 p(v.position, 1.0f);
+        glm::vec3 n = v.normal;
+        if (palette) {
+            glm::mat4 m(0.0f);
+            for (int i = 0; i < 4; ++i) m += (*palette)[v.bones.jointIds[i]] * v.bones.weights[i];
+            p = m * p;
+            n = glm::mat3(m) * n;
+        }
+        const float shade = 0.4f + 0.6f * std::max(0.0f, glm::dot(glm::normalize(n), light));
+        glColor4f(shade, shade, shade, 1.0f);
+        glTexCoord2f(v.texCoord.x, v.texCoord.y);
+        glVertex3f(p.x, p.y, p.z);
+    }
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+std::string PictureFolder() {
+    return std::string(OSTRAVEL_BINARY_DIR) + "/pictures";
+}
+
+}  // namespace
+
+// Rows: the eleven clips in order (clip 0 at the top). Columns: eight moments from the start of
+// the clip to the time the game holds it (or one loop), the camera turning 45 degrees each.
+TEST(ModelPictureTest, CharacterTurntableInEveryClip) {
+    const int cell = 160, columns = 8, rows = static_cast<int>(std::size(kCharacterClips));
+    GLTestContext context;
+    ASSERT_TRUE(context.IsReady());
+    TestFramebuffer framebuffer(cell * columns, cell * rows);
+    ASSERT_TRUE(framebuffer.IsComplete());
+    framebuffer.Bind();
+
+    Skeleton skeleton;
+    ASSERT_TRUE(Skeleton::Load("data/model/Characters/Ostra.skel", skeleton));
+    const ModelFileData body = ReadModel("data/model/Characters/Ostra.vmsh");
+    ASSERT_FALSE(body.vertices.empty());
+    const char* colours[] = {"Blue", "Red", "Green", "Yellow"};
+    std::vector<glm::mat4> palette(skeleton.JointCount());
+    for (int row = 0; row < rows; ++row) {
+        Animation clip;
+        ASSERT_TRUE(Animation::Load(std::string("data/model/Characters/") + kCharacterClips[row] + ".anim", clip));
+        const float span = kCharacterClipHeld[row] > 0.0f ? kCharacterClipHeld[row]
+                                                          : static_cast<float>(clip.duration / clip.ticksPerSecond);
+        // Each row in one colour, the last column as that colour's ghost.
+        const std::string colour = colours[row % 4];
+        const GLuint texture = LoadTexture("data/texture/Characters/Ostra" + colour + ".png");
+        const GLuint ghost = LoadTexture("data/texture/Characters/Ostra" + colour + "Ghost.png");
+        ASSERT_NE(texture, 0u);
+        for (int column = 0; column < columns; ++column) {
+            const float t = span * column / (columns - 1);
+            Animation::ComputeBoneTransforms(clip, skeleton, palette, t);
+            BeginCell(column * cell, (rows - 1 - row) * cell, cell, glm::vec3(0, 12, 0), 48.0f, 20.0f + 45.0f * column, 12.0f);
+            DrawModel(body, &palette, column == columns - 1 ? ghost : texture);
+        }
+        glDeleteTextures(1, &texture);
+        glDeleteTextures(1, &ghost);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterTurntable.png", framebuffer));
+}
+
+// Every static model of the catalogue, framed by its own bounds, seen from above at an angle.
+TEST(ModelPictureTest, ContactSheetOfEveryModel) {
+    const int cell = 200, columns = 8;
+    std::vector<const ModelEntry*> entries;
+    for (const ModelEntry& entry : kModelCatalogue) {
+        if (!entry.skinned) entries.push_back(&entry);
+    }
+    const int rows = static_cast<int>((entries.size() + columns - 1) / columns);
+    GLTestContext context;
+    ASSERT_TRUE(context.IsReady());
+    TestFramebuffer framebuffer(cell * columns, cell * rows);
+    ASSERT_TRUE(framebuffer.IsComplete());
+    framebuffer.Bind();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ModelFileData model = ReadModel(std::string(entries[i]->model) + ".vmsh");
+        ASSERT_FALSE(model.vertices.empty()) << entries[i]->model;
+        glm::vec3 low(1e30f), high(-1e30f);
+        for (const ModelVertex& v : model.vertices) {
+            low = glm::min(low, v.position);
+            high = glm::max(high, v.position);
+        }
+        const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
+        const GLuint texture = LoadTexture(entries[i]->texture);
+        const int column = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
+        BeginCell(column * cell, (rows - 1 - row) * cell, cell, (low + high) * 0.5f, radius * 3.2f, 30.0f, 30.0f);
+        DrawModel(model, nullptr, texture);
+        glDeleteTextures(1, &texture);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(SavePicture(PictureFolder() + "/ModelContactSheet.png", framebuffer));
+}

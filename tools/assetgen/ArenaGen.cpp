@@ -1,0 +1,2 @@
+#include "tools/assetgen/ModelGen.h"
+bool GenerateArenas(const AssetGenContext&) { return true; }

@@ -1,0 +1,2 @@
+#include "tools/assetgen/ModelGen.h"
+bool GenerateProps(const AssetGenContext&) { return true; }
