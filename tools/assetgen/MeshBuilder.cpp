@@ -45,6 +45,14 @@ void AddPolygonUv(Mesh& mesh, const std::vector<glm::vec3>& points, const std::v
     }
 }
 
+void AddPolygonUvFacing(Mesh& mesh, std::vector<glm::vec3> points, std::vector<glm::vec2> uvs, glm::vec3 facing, int joint) {
+    if (glm::dot(PolygonNormal(points), facing) < 0.0f) {
+        std::reverse(points.begin(), points.end());
+        std::reverse(uvs.begin(), uvs.end());
+    }
+    AddPolygonUv(mesh, points, uvs, joint);
+}
+
 void AddPolygon(Mesh& mesh, const std::vector<glm::vec3>& points, const Paint& paint, int joint) {
     if (points.size() < 3) return;
     const glm::vec3 normal = PolygonNormal(points);

@@ -43,6 +43,9 @@ void AddPolygon(Mesh& mesh, const std::vector<glm::vec3>& points, const Paint& p
 // The same with explicit texture coordinates for each point.
 void AddPolygonUv(Mesh& mesh, const std::vector<glm::vec3>& points, const std::vector<glm::vec2>& uvs, int joint);
 
+// The same, turned (order reversed) when needed so that the face looks along `facing`.
+void AddPolygonUvFacing(Mesh& mesh, std::vector<glm::vec3> points, std::vector<glm::vec2> uvs, glm::vec3 facing, int joint);
+
 // An axis-aligned box from `low` to `high` in the part's local space.
 void AddBox(Mesh& mesh, const PartStyle& style, glm::vec3 low, glm::vec3 high);
 // A box whose top face is smaller: a frustum with a rectangular base (bevelled blocks, feet).

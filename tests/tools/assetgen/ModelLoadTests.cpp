@@ -2,6 +2,8 @@
 // loaders and fit what the game expects of them.
 #include <gtest/gtest.h>
 
+#include <IL/il.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ void Bounds(const ModelFileData& model, glm::vec3& low, glm::vec3& high) {
 TEST(GeneratedModelTest, EveryModelAndTextureLoadsThroughTheEngine) {
     GLTestContext context;
     ASSERT_TRUE(context.IsReady());
+    ilInit();  // as the renderer's start-up does
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    ilEnable(IL_ORIGIN_SET);
     for (const ModelEntry& entry : kModelCatalogue) {
         SCOPED_TRACE(entry.model);
         Model model;
