@@ -178,20 +178,21 @@ Mesh Marker() {
     return m;
 }
 
-// A frame for the tutorial board: the board (the billboard quad at scale 120 x 120) fits in
-// the frame's opening centred on the frame's origin; two legs reach 100 units down to the
-// floor, so frame and board stand at y = 100.
+// A frame for the tutorial board: the board (the billboard quad at scale 160 x 90, the 16:9
+// cells of its sheet) fits in the frame's opening centred on the frame's origin; two legs reach
+// 100 units down to the floor, so frame and board stand at y = 100.
 Mesh BoardFrame() {
     Mesh m;
-    const float inner = 60.0f, outer = 66.0f;
-    AddBox(m, Arena(kTutorialAccent), {-outer, inner, -2.0f}, {outer, outer, 1.5f});
-    AddBox(m, Arena(kTutorialAccent), {-outer, -outer, -2.0f}, {outer, -inner, 1.5f});
-    AddBox(m, Arena(kTutorialAccent), {-outer, -inner, -2.0f}, {-inner, inner, 1.5f});
-    AddBox(m, Arena(kTutorialAccent), {inner, -inner, -2.0f}, {outer, inner, 1.5f});
-    AddBox(m, Arena(kGlowWhite), {-inner, inner - 1.0f, -1.0f}, {inner, inner, 1.0f});
-    AddBox(m, Arena(kDarkGrey), {-inner, -inner, -3.0f}, {inner, inner, -1.5f});
-    for (float x : {-45.0f, 45.0f}) {
-        AddBox(m, Arena(kMidGrey), {x - 3.0f, -100.0f, -4.0f}, {x + 3.0f, -outer, 0.0f});
+    const float innerX = 80.0f, innerY = 45.0f, border = 6.0f;
+    const float outerX = innerX + border, outerY = innerY + border;
+    AddBox(m, Arena(kTutorialAccent), {-outerX, innerY, -2.0f}, {outerX, outerY, 1.5f});
+    AddBox(m, Arena(kTutorialAccent), {-outerX, -outerY, -2.0f}, {outerX, -innerY, 1.5f});
+    AddBox(m, Arena(kTutorialAccent), {-outerX, -innerY, -2.0f}, {-innerX, innerY, 1.5f});
+    AddBox(m, Arena(kTutorialAccent), {innerX, -innerY, -2.0f}, {outerX, innerY, 1.5f});
+    AddBox(m, Arena(kGlowWhite), {-innerX, innerY - 1.0f, -1.0f}, {innerX, innerY, 1.0f});
+    AddBox(m, Arena(kDarkGrey), {-innerX, -innerY, -3.0f}, {innerX, innerY, -1.5f});
+    for (float x : {-60.0f, 60.0f}) {
+        AddBox(m, Arena(kMidGrey), {x - 3.0f, -100.0f, -4.0f}, {x + 3.0f, -outerY, 0.0f});
         AddBox(m, Arena(kDarkGrey), {x - 6.0f, -100.0f, -8.0f}, {x + 6.0f, -98.0f, 4.0f});
     }
     return m;
