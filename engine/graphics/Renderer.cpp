@@ -10,9 +10,13 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/scene/ShadowMap.h"
 #include "engine/graphics/shaders/FontProgram.h"
+#include "engine/graphics/shaders/LaserProgram.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
+#include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
+#include "engine/graphics/shaders/ShadowMapStaticProgram.h"
 #include "engine/graphics/shaders/UIProgram.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
@@ -80,7 +84,10 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 6. The scene light.
     directionalLight = NewObject<DirectionalLight>();
 
-    // 7. Shadow map: ShadowMap::Init with "staticshadow" and "animatedshadow".
+    // 7. Shadow map.
+    shadowMap = NewObject<ShadowMap>();
+    shadowMap->Init(programs.GetAs<ShadowMapStaticProgram>("staticshadow"),
+                    programs.GetAs<ShadowMapAnimatedProgram>("animatedshadow"));
 
     // 8. The effect chain: the scene target with "PostRender" as output, then HDR and bloom.
     effects.CreateFirstEffect(FindProgram("PostRender"));
@@ -95,6 +102,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
 
     // 10. Laser beams: LaserBeamRenderer::Init with the program "laser"; then vertex array 0
     //     with attributes 0 and 1 off.
+    laserBeams.Init(programs.GetAs<LaserProgram>("laser"));
     glBindVertexArray(0);
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
@@ -289,7 +297,13 @@ void Renderer::Shutdown() {
     if (currentCamera == defaultCamera) currentCamera = nullptr;
     DeleteObject(defaultCamera);
     defaultCamera = nullptr;
-    // 7. Shadow map: Destroy, then free it.
+    // 7. Shadow map, and the laser beams' GL objects (they too must go before the context).
+    if (shadowMap != nullptr) {
+        shadowMap->Destroy();
+        DeleteObject(shadowMap);
+        shadowMap = nullptr;
+    }
+    laserBeams.Destroy();
     // 8. The scene light.
     DeleteObject(directionalLight);
     directionalLight = nullptr;

@@ -25,6 +25,8 @@
 #include "engine/graphics/assets/AssetStore.h"
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/graphics/post/EffectChain.h"
+#include "engine/graphics/scene/DrawKey.h"
+#include "engine/graphics/scene/LaserBeamRenderer.h"
 #include "engine/graphics/shaders/ProgramRegistry.h"
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
 
@@ -33,6 +35,7 @@ struct HostWindow;
 }
 class GLContext;
 class ShaderProgram;
+class ShadowMap;
 
 class Renderer {
 public:
@@ -70,6 +73,22 @@ public:
     // Hands the bloom members to the bloom effect's SetParams.
     void ApplyBloomSettings();
 
+    // The scene passes, in the order the frame runs them (engine/graphics/scene/).
+    // Empties and refills the three queues from the visible instances of both pools, refreshing
+    // each one's wvp (billboards first take the camera's axes), and sorts them ascending.
+    void BuildDrawQueues();
+    // Poses the bone palette of every visible animated instance with its template's skeleton and
+    // clip at its animation time; a clip index not in the template's list leaves the bind pose.
+    void UpdateBonePalettes();
+    // Builds the light matrices and renders the shadow queue into the shadow map.
+    void RenderShadowPass();
+    // Opaque instances lit and shadowed, x-ray silhouettes of hidden animated ones, laser beams.
+    void RenderOpaquePass();
+    // The particle systems, additive and without depth writes.
+    void RenderParticles();
+    // Blended instances: depth-and-stencil pre-pass, lit blend on the visible pixels, silhouettes.
+    void RenderBlendedPass();
+
     // The window, as given to Init.
     host::HostWindow* window = nullptr;
     // Owned; made in Init, released last in Shutdown.
@@ -78,6 +97,8 @@ public:
     std::vector<uint64_t> shadowQueue;
     std::vector<uint64_t> opaqueQueue;
     std::vector<uint64_t> blendedQueue;
+    // Which draw-key overflows have been reported (each once).
+    DrawKeyWarnings drawKeyWarnings;
     // Camera matrices of the frame.
     glm::mat4 viewMatrix{1.0f};
     glm::mat4 projectionMatrix{1.0f};
@@ -95,7 +116,8 @@ public:
     int32_t clientWidth = 0;
     int32_t clientHeight = 0;
     float aspect = 16.0f / 9.0f;
-    // (The shadow pass's ShadowMap, owned, belongs here in the order.)
+    // The shadow pass's depth map (owned), sampled by the lit passes on unit 2.
+    ShadowMap* shadowMap = nullptr;
     // The programs the lit passes use every frame (kept by the shader configuration reader).
     ShaderProgram* animatedProgram = nullptr;
     ShaderProgram* staticProgram = nullptr;
@@ -110,7 +132,9 @@ public:
     // Load-once lists of models, textures, skeletons, animations and emissive textures, the
     // object templates and the static and animated render-instance pools.
     AssetStore assets;
-    // (The laser-beam drawer, LaserBeamRenderer laserBeams, belongs here in the order.)
+    // The frame's laser beams, aiming rays and stun links; game-written (beams queued each frame,
+    // the beam width).
+    LaserBeamRenderer laserBeams;
     // Post-processing.
     EffectChain effects;
     // The scene light (owned); game-written values.

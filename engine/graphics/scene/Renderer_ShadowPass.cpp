@@ -1,0 +1,49 @@
+// The shadow pass: every shadow caster rendered into the shadow map, seen from the directional
+// light. Colour writes stay on (they land in the map's renderbuffer) and culling stays as set.
+#include "engine/graphics/Renderer.h"
+
+#include "engine/graphics/assets/Model.h"
+#include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/scene/SceneDraw.h"
+#include "engine/graphics/scene/SceneUniforms.h"
+#include "engine/graphics/scene/ShadowMap.h"
+#include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
+#include "engine/graphics/shaders/ShadowMapStaticProgram.h"
+
+void Renderer::RenderShadowPass() {
+    lightProjection = ComputeLightProjection();
+    lightView = ComputeLightView(directionalLight != nullptr ? directionalLight->direction : glm::vec3(0.0f));
+    lightViewProjection = lightProjection * lightView;
+    if (shadowMap == nullptr) return;
+
+    shadowMap->BeginPass();
+    const size_t firstAnimated = FindFirstAnimatedKey(shadowQueue);
+
+    shadowMap->animated = false;
+    if (ShadowMapStaticProgram* program = shadowMap->staticProgram) {
+        program->Use();
+        for (size_t k = 0; k < firstAnimated; ++k) {
+            const RenderInstance& instance = GetKeyedInstance(assets, shadowQueue[k]);
+            const Model* model = FindTemplateModel(assets, *instance.objectTemplate);
+            if (model == nullptr) continue;
+            UploadMat4(program->wvpMatrix, lightViewProjection * instance.world);
+            Model::Draw(*model);
+        }
+    }
+
+    shadowMap->animated = true;
+    if (ShadowMapAnimatedProgram* program = shadowMap->animatedProgram) {
+        program->Use();
+        for (size_t k = firstAnimated; k < shadowQueue.size(); ++k) {
+            const RenderInstance& instance = GetKeyedInstance(assets, shadowQueue[k]);
+            const Model* model = FindTemplateModel(assets, *instance.objectTemplate);
+            if (model == nullptr) continue;
+            UploadMat4Array(program->gBones, instance.bonePalette);
+            UploadMat4(program->wvpMatrix, lightViewProjection * instance.world);
+            Model::Draw(*model);
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+}
