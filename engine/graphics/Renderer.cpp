@@ -157,7 +157,9 @@ bool Renderer::RenderFrame() {
     // 1. Camera matrices.
     UpdateCameraMatrices();
     // 2. BuildDrawQueues.
+    BuildDrawQueues();
     // 3. UpdateBonePalettes.
+    UpdateBonePalettes();
     // 4. Overlay sort.
     ui.SortByDepth();
     // 5. RenderShadowPass (which sets the viewport back to the letterbox).
