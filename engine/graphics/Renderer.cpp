@@ -163,6 +163,7 @@ bool Renderer::RenderFrame() {
     // 4. Overlay sort.
     ui.SortByDepth();
     // 5. RenderShadowPass (which sets the viewport back to the letterbox).
+    RenderShadowPass();
 
     // 6.-7. Into the scene target at its fixed size.
     SetCachedViewport(0, 0, kSceneWidth, kSceneHeight);
