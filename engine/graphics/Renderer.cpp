@@ -171,6 +171,7 @@ bool Renderer::RenderFrame() {
     ClearSceneTarget();
 
     // 8. RenderOpaquePass, ending with laserBeams.Draw(viewProjection, eye).
+    RenderOpaquePass();
     // 9. RenderParticles.
     // 10. RenderBlendedPass.
 
