@@ -173,6 +173,7 @@ bool Renderer::RenderFrame() {
     // 8. RenderOpaquePass, ending with laserBeams.Draw(viewProjection, eye).
     RenderOpaquePass();
     // 9. RenderParticles.
+    RenderParticles();
     // 10. RenderBlendedPass.
 
     // 11. Post-processing.
