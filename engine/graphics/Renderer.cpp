@@ -175,6 +175,7 @@ bool Renderer::RenderFrame() {
     // 9. RenderParticles.
     RenderParticles();
     // 10. RenderBlendedPass.
+    RenderBlendedPass();
 
     // 11. Post-processing.
     effects.RegisterFirstOutputs();
