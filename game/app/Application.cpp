@@ -134,7 +134,8 @@ void Application::RunFrame(uint64_t start, uint64_t frequency) {
     PollPads();
 
     const uint64_t end = host::ReadCounter();
-    frameTime = frequency != 0 ? static_cast<float>(static_cast<double>(end - start) / static_cast<double>(frequency)) : 0.0f;
+    const double seconds = frequency != 0 ? static_cast<double>(end - start) / static_cast<double>(frequency) : 0.0;
+    frameTime = static_cast<float>(seconds);
     // A frame measured as 0 (a coarse or fake clock) publishes rate 0 rather than infinity.
     g_FramesPerSecond = frameTime > 0.0f ? 1.0f / frameTime : 0.0f;
     frameRate = g_FramesPerSecond;

@@ -11,12 +11,11 @@
 
 #include <tinyxml.h>
 
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
 #include "game/app/GameState.h"
 #include "game/app/StateId.h"
 #include "host/Messages.h"
-
-#include "engine/graphics/Renderer.h"
-#include "engine/platform/Window.h"
 
 // The removal queue arrives with the game objects; until then the application has none.
 #if __has_include("game/level/EventManager.h")
