@@ -188,8 +188,8 @@ Pose WindUpPose() {
 
 Pose AimPose() {
     Pose p;
-    p.angle[kUpperArmR].x = -84.0f;
-    p.angle[kUpperArmR].y = 6.0f;
+    // The cannon points at the line the game's beam leaves along (height 10, 19.5 ahead).
+    p.angle[kUpperArmR].x = -78.0f;
     p.angle[kForearmR].x = 0.0f;
     p.angle[kSpine].y = -6.0f;
     p.angle[kSpine].x = 2.0f;
@@ -229,7 +229,7 @@ Pose AimClip(float t) {
 
 Pose ShotClip(float t) {
     Pose recoil = AimPose();
-    recoil.angle[kUpperArmR].x = -102.0f;
+    recoil.angle[kUpperArmR].x = -98.0f;
     recoil.angle[kSpine].x = -9.0f;
     recoil.angle[kHead].x = -6.0f;
     recoil.hipsOffset.z = -0.6f;

@@ -86,7 +86,11 @@ void BeginCell(int x, int y, int size, glm::vec3 target, float distance, float y
     glLoadMatrixf(glm::value_ptr(view));
 }
 
-void DrawModel(const ModelFileData& model, const std::vector<glm::mat4>* palette, GLuint texture) {
+void DrawModel(const ModelFileData& model, const std::vector<glm::mat4>* palette, GLuint texture,
+               const glm::mat4& world = glm::mat4(1.0f)) {
+    glPushMatrix();
+    glMultMatrixf(glm::value_ptr(world));
+    const glm::mat3 turn(world);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -104,13 +108,23 @@ void DrawModel(const ModelFileData& model, const std::vector<glm::mat4>* palette
             p = m * p;
             n = glm::mat3(m) * n;
         }
-        const float shade = 0.4f + 0.6f * std::max(0.0f, glm::dot(glm::normalize(n), light));
+        const float shade = 0.4f + 0.6f * std::max(0.0f, glm::dot(glm::normalize(turn * n), light));
         glColor4f(shade, shade, shade, 1.0f);
         glTexCoord2f(v.texCoord.x, v.texCoord.y);
         glVertex3f(p.x, p.y, p.z);
     }
     glEnd();
     glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+}
+
+// The game's world matrix: T(position) x Rx x Ry x Rz x S(scale), angles in degrees.
+glm::mat4 World(glm::vec3 position, glm::vec3 rotation, glm::vec3 scale = glm::vec3(1.0f)) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
+    m = glm::rotate(m, glm::radians(rotation.x), glm::vec3(1, 0, 0));
+    m = glm::rotate(m, glm::radians(rotation.y), glm::vec3(0, 1, 0));
+    m = glm::rotate(m, glm::radians(rotation.z), glm::vec3(0, 0, 1));
+    return glm::scale(m, scale);
 }
 
 std::string PictureFolder() {
@@ -158,6 +172,44 @@ TEST(ModelPictureTest, CharacterTurntableInEveryClip) {
     EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterTurntable.png", framebuffer));
 }
 
+// Close-ups of the blue character: front and back, the aim from the side, the shield pose,
+// the end of the death, stun and celebration, and a ghost.
+TEST(ModelPictureTest, CharacterCloseUps) {
+    struct Shot {
+        int clip;
+        float seconds;
+        float yaw;
+        bool ghost;
+    };
+    const Shot shots[] = {{0, 0.0f, 0.0f, false}, {0, 0.0f, 180.0f, false}, {3, 0.39f, 90.0f, false},
+                          {6, 0.13f, 30.0f, false}, {8, 0.89f, 60.0f, false}, {9, 0.82f, -30.0f, false},
+                          {10, 0.37f, 20.0f, false}, {2, 0.15f, -40.0f, true}};
+    const int cell = 400, columns = 4, rows = 2;
+    GLTestContext context;
+    ASSERT_TRUE(context.IsReady());
+    TestFramebuffer framebuffer(cell * columns, cell * rows);
+    ASSERT_TRUE(framebuffer.IsComplete());
+    framebuffer.Bind();
+    Skeleton skeleton;
+    ASSERT_TRUE(Skeleton::Load("data/model/Characters/Ostra.skel", skeleton));
+    const ModelFileData body = ReadModel("data/model/Characters/Ostra.vmsh");
+    const GLuint texture = LoadTexture("data/texture/Characters/OstraBlue.png");
+    const GLuint ghost = LoadTexture("data/texture/Characters/OstraBlueGhost.png");
+    std::vector<glm::mat4> palette(skeleton.JointCount());
+    for (int i = 0; i < columns * rows; ++i) {
+        const Shot& shot = shots[i];
+        Animation clip;
+        ASSERT_TRUE(Animation::Load(std::string("data/model/Characters/") + kCharacterClips[shot.clip] + ".anim", clip));
+        Animation::ComputeBoneTransforms(clip, skeleton, palette, shot.seconds);
+        BeginCell((i % columns) * cell, (rows - 1 - i / columns) * cell, cell, glm::vec3(0, 11, 0), 42.0f, shot.yaw, 10.0f);
+        DrawModel(body, &palette, shot.ghost ? ghost : texture);
+    }
+    glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &ghost);
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterCloseUps.png", framebuffer));
+}
+
 // Every static model of the catalogue, framed by its own bounds, seen from above at an angle.
 TEST(ModelPictureTest, ContactSheetOfEveryModel) {
     const int cell = 200, columns = 8;
@@ -188,4 +240,77 @@ TEST(ModelPictureTest, ContactSheetOfEveryModel) {
     }
     glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(SavePicture(PictureFolder() + "/ModelContactSheet.png", framebuffer));
+}
+
+// Each theme's pieces put together the way a level places them, with two players in it: the
+// floor, the surround, walls on the four edges, pillars and props, players with their marker
+// rings, one aiming and one blocking behind its shield (placed as the game places it, with the
+// shipped player tuning's offsets: 16 ahead, 10 up, both angles -90).
+TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
+    struct Theme {
+        const char* name;
+        const char* props[3];
+    };
+    const Theme themes[] = {{"Stone", {"StoneMonolith", "StoneFallen", "StoneTree"}},
+                            {"Factory", {"FactoryCrate", "FactoryBarrel", "FactoryMachine"}},
+                            {"Oriental", {"OrientalLantern", "OrientalTree", "OrientalGate"}},
+                            {"Tutorial", {"TutorialPillar", "TutorialPillar", "TutorialPillar"}}};
+    const int cell = 640;
+    GLTestContext context;
+    ASSERT_TRUE(context.IsReady());
+    TestFramebuffer framebuffer(cell * 2, cell * 2);
+    ASSERT_TRUE(framebuffer.IsComplete());
+    framebuffer.Bind();
+    Skeleton skeleton;
+    ASSERT_TRUE(Skeleton::Load("data/model/Characters/Ostra.skel", skeleton));
+    const ModelFileData body = ReadModel("data/model/Characters/Ostra.vmsh");
+    const ModelFileData marker = ReadModel("data/model/Props/Marker.vmsh");
+    const ModelFileData shield = ReadModel("data/model/Props/Shield.vmsh");
+    const GLuint palette = LoadTexture("data/texture/Arena/ArenaPalette.png");
+    const GLuint red = LoadTexture("data/texture/Characters/OstraRed.png");
+    const GLuint blue = LoadTexture("data/texture/Characters/OstraBlue.png");
+    const GLuint shieldTexture = LoadTexture("data/texture/Props/Shield.png");
+    Animation aim, block;
+    ASSERT_TRUE(Animation::Load("data/model/Characters/Ostra_03_Aim.anim", aim));
+    ASSERT_TRUE(Animation::Load("data/model/Characters/Ostra_06_ShieldUp.anim", block));
+    std::vector<glm::mat4> aimPose(skeleton.JointCount()), blockPose(skeleton.JointCount());
+    Animation::ComputeBoneTransforms(aim, skeleton, aimPose, 0.39f);
+    Animation::ComputeBoneTransforms(block, skeleton, blockPose, 0.13f);
+    for (int t = 0; t < 4; ++t) {
+        const std::string arena = std::string("data/model/Arena/") + themes[t].name;
+        BeginCell((t % 2) * cell, (1 - t / 2) * cell, cell, glm::vec3(0, 0, 20), 620.0f, 0.0f, 58.0f);
+        const GLuint floorTexture = LoadTexture(std::string("data/texture/Arena/") + themes[t].name + "Floor.png");
+        DrawModel(ReadModel(arena + "Floor.vmsh"), nullptr, floorTexture);
+        DrawModel(ReadModel(arena + "Surround.vmsh"), nullptr, palette);
+        const ModelFileData wall = ReadModel(arena + "Wall.vmsh");
+        for (int k = -2; k <= 1; ++k) {
+            const float along = 50.0f + 100.0f * k;
+            DrawModel(wall, nullptr, palette, World({along, 0, -205}, {0, 0, 0}));
+            DrawModel(wall, nullptr, palette, World({along, 0, 205}, {0, 180, 0}));
+            DrawModel(wall, nullptr, palette, World({-205, 0, along}, {0, 90, 0}));
+            DrawModel(wall, nullptr, palette, World({205, 0, along}, {0, -90, 0}));
+        }
+        const ModelFileData pillar = ReadModel(arena + "Pillar.vmsh");
+        DrawModel(pillar, nullptr, palette, World({-90, 0, -60}, {0, 0, 0}));
+        DrawModel(pillar, nullptr, palette, World({90, 0, 60}, {0, 30, 0}));
+        for (int p = 0; p < 3; ++p) {
+            const glm::vec3 spots[3] = {{120, 0, -130}, {-140, 0, 120}, {0, 0, -150}};
+            DrawModel(ReadModel(std::string("data/model/Arena/") + themes[t].props[p] + ".vmsh"), nullptr, palette,
+                      World(spots[p], {0, 40.0f * p, 0}));
+        }
+        // The blue player aims at the red one, who blocks facing back at it.
+        const glm::vec3 bluePosition(-60, 0, 40), redPosition(60, 0, 10);
+        const float blueHeading = 76.0f, redHeading = 256.0f;
+        DrawModel(body, &aimPose, blue, World(bluePosition, {0, blueHeading, 0}));
+        DrawModel(marker, nullptr, blue, World(bluePosition, {0, blueHeading, 0}));
+        DrawModel(body, &blockPose, red, World(redPosition, {0, redHeading, 0}));
+        DrawModel(marker, nullptr, red, World(redPosition, {0, redHeading, 0}));
+        const float theta = glm::radians(redHeading - 90.0f);
+        const glm::vec3 offset(16.0f * std::cos(theta), 10.0f, -16.0f * std::sin(theta));
+        DrawModel(shield, nullptr, shieldTexture, World(redPosition + offset, {0, redHeading - 90.0f, -90.0f}));
+        glDeleteTextures(1, &floorTexture);
+    }
+    for (GLuint texture : {palette, red, blue, shieldTexture}) glDeleteTextures(1, &texture);
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_TRUE(SavePicture(PictureFolder() + "/ArenaScenes.png", framebuffer));
 }
