@@ -1,0 +1,35 @@
+#pragma once
+// Bloom: the emissive filter makes the glow source from "Last" (the tone-mapped image, unit 0) and
+// the scene's "Emissive" target (unit 1); up to eight two-pass blurs, each at half the width and
+// height of the one before, spread it; the combine program adds the blurred glow (unit 0) to the
+// tone-mapped image (unit 1). Programs, in order: "Blur", "Average", "EmissiveFilter".
+// Publishes "Albedo" followed by its id.
+
+#include <array>
+#include <memory>
+
+#include "engine/graphics/post/ArithmeticEffect.h"
+#include "engine/graphics/post/Blur2DEffect.h"
+
+constexpr int32_t kMaxBloomPasses = 8;
+
+class BloomEffect : public EffectRender {
+public:
+    // Blur pass i is (width >> i) x (height >> i); passes in use = the description's pass count,
+    // at most eight.
+    explicit BloomEffect(const EffectDesc& desc);
+
+    // "Last" on unit 0, "Emissive" on unit 1.
+    void BindInputs(EffectChain& chain) override;
+    void Render() override;
+    // Passes in use (at most eight); the blur settings go to all eight passes.
+    void SetParams(const BloomParams& params) override;
+    // Its own target and the filter at the full size, blur pass i at the size >> i.
+    void Resize(int32_t newWidth, int32_t newHeight) override;
+
+    std::unique_ptr<ArithmeticEffect> emissiveFilter;
+    std::array<std::unique_ptr<Blur2DEffect>, kMaxBloomPasses> blurPasses;
+    ShaderProgram* combineProgram = nullptr;  // the second of the list
+    // The passes in use are the base's passCount; 0 or below skips the blurs.
+    float luminanceLimit = 0.0f;  // kept from the level; no program reads it
+};

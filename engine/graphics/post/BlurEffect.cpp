@@ -1,0 +1,89 @@
+#include "engine/graphics/post/BlurEffect.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/BlurProgram.h"
+
+int32_t ClampBlurSampleCount(int32_t sampleCount) {
+    return std::clamp(sampleCount, int32_t{1}, kMaxBlurSamples);
+}
+
+BlurKernel ComputeBlurKernel(const BlurParams& params, int32_t width, int32_t height) {
+    BlurKernel kernel;
+    const int32_t n = ClampBlurSampleCount(params.sampleCount);
+    kernel.sampleCount = n;
+    const bool vertical = params.direction == kBlurVertical;
+    const float size = static_cast<float>(vertical ? height : width);
+    for (int32_t i = 0; i < n; ++i) {
+        const float x = static_cast<float>(i - (n - 1) * 0.5);
+        const float offset = x / size * params.filterSize;
+        kernel.offsets[i] = vertical ? glm::vec2(0.0f, offset) : glm::vec2(offset, 0.0f);
+        const float weight = 1.0f / (params.a * x * x + params.b * x + params.c);
+        // A zero denominator (or coefficients out of range) would put inf or NaN into the image.
+        kernel.weights[i] = std::isfinite(weight) ? weight : 0.0f;
+    }
+    // Divided by the tap count, not by the sum: falling weights darken the blur on purpose.
+    for (int32_t i = 0; i < n; ++i) kernel.weights[i] /= static_cast<float>(n);
+    return kernel;
+}
+
+void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurKernel& kernel) {
+    target.Bind();
+    glClear(target.GetClearMask());
+    if (program != nullptr) {
+        program->Use();
+        glUniformMatrix4fv(program->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
+        glUniform1i(program->textureMap, 0);
+        glUniform1i(program->sampleSize, kernel.sampleCount);
+        glUniform1fv(program->weight, kernel.sampleCount, kernel.weights);
+        glUniform2fv(program->samplePoints, kernel.sampleCount, glm::value_ptr(kernel.offsets[0]));
+        DrawScreenQuad();
+    }
+    BindDefaultFrameBuffer();
+}
+
+BlurEffect::BlurEffect(const EffectDesc& desc) : EffectRender(desc) {
+    if (!programs.empty()) program = dynamic_cast<BlurProgram*>(programs[0]);
+    AddAlbedoOutput();
+    UpdateKernel();
+}
+
+void BlurEffect::Render() {
+    RenderBlurPass(target, program, kernel);
+}
+
+void BlurEffect::SetParams(const BlurParams& params) {
+    direction = params.direction;
+    filterSize = params.filterSize;
+    sampleCount = ClampBlurSampleCount(params.sampleCount);
+    a = params.a;
+    b = params.b;
+    c = params.c;
+    UpdateKernel();
+}
+
+void BlurEffect::GetParams(BlurParams& params) const {
+    params.filterSize = filterSize;
+    params.sampleCount = sampleCount;
+    params.direction = direction;
+}
+
+void BlurEffect::Resize(int32_t newWidth, int32_t newHeight) {
+    EffectRender::Resize(newWidth, newHeight);
+    UpdateKernel();
+}
+
+void BlurEffect::UpdateKernel() {
+    BlurParams params;
+    params.filterSize = filterSize;
+    params.sampleCount = sampleCount;
+    params.direction = direction;
+    params.a = a;
+    params.b = b;
+    params.c = c;
+    kernel = ComputeBlurKernel(params, width, height);
+}
