@@ -2,20 +2,27 @@
 
 #include <cstring>
 
+#include "engine/graphics/post/BloomEffect.h"
+#include "engine/graphics/post/Blur2DEffect.h"
+#include "engine/graphics/post/BlurEffect.h"
+#include "engine/graphics/post/HDREffect.h"
 #include "engine/graphics/post/NoInputEffect.h"
 
 namespace {
 
-EffectRender* CreateNoInputEffect(const EffectDesc& desc) {
-    return new NoInputEffect(desc);
+template <typename T>
+EffectRender* CreateEffectOf(const EffectDesc& desc) {
+    return new T(desc);
 }
 
 }  // namespace
 
 EffectChain::EffectChain() {
-    RegisterFactory("NoInputEffect", CreateNoInputEffect);
-    // "BlurEffect", "HDREffect", "Blur2DEffect" and "BloomEffect" are registered here as well once
-    // those effects exist; until then AddEffect returns null for them.
+    RegisterFactory("NoInputEffect", CreateEffectOf<NoInputEffect>);
+    RegisterFactory("BlurEffect", CreateEffectOf<BlurEffect>);
+    RegisterFactory("HDREffect", CreateEffectOf<HDREffect>);
+    RegisterFactory("Blur2DEffect", CreateEffectOf<Blur2DEffect>);
+    RegisterFactory("BloomEffect", CreateEffectOf<BloomEffect>);
 }
 
 EffectChain::~EffectChain() {

@@ -45,8 +45,9 @@ Picture LoadPicture(const fs::path& path) {
     return result;
 }
 
+// The orange fill (1, 0.5, 0) as tone mapping and bloom show it: red full, some green, no blue.
 bool IsFill(const uint8_t* p) {
-    return p[0] == 255 && p[1] >= 127 && p[1] <= 128 && p[2] == 0;
+    return p[0] == 255 && p[1] > 0 && p[1] < 255 && p[2] == 0;
 }
 bool IsBlack(const uint8_t* p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;

@@ -51,8 +51,9 @@ bool IsBlack(glm::u8vec4 pixel) {
     return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
 }
 
+// The orange fill (1, 0.5, 0) as tone mapping and bloom show it: red full, some green, no blue.
 bool IsFill(glm::u8vec4 pixel) {
-    return pixel.r == 255 && pixel.g >= 127 && pixel.g <= 128 && pixel.b == 0;
+    return pixel.r == 255 && pixel.g > 0 && pixel.g < 255 && pixel.b == 0;
 }
 
 // A hidden window of the given client size and a renderer started on it.
