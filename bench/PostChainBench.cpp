@@ -1,0 +1,104 @@
+// Cost of the post-processing chain at 1280x720 (HDR tone mapping, then bloom with the level
+// defaults: the emissive filter, four two-pass blurs at halving sizes and the combine), against
+// one full-screen copy through the output program. "copies" is the chain's time in copies.
+// Needs an X display (xvfb-run -a); run from anywhere (it moves to the run-time tree).
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/post/EffectChain.h"
+#include "host/HostWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A started renderer on a hidden 1280x720 window, for the length of one benchmark.
+struct PostSetup {
+    host::HostWindow* window = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<EffectRender> copy;  // a lone copy of the scene target, outside the chain
+
+    bool Start(benchmark::State& state) {
+        if (chdir(OSTRAVEL_RUN_DIR) != 0) {
+            state.SkipWithError("no run-time tree");
+            return false;
+        }
+        window = host::CreateHostWindow("Post bench", 0, 0, 1280, 720, false, 0);
+        if (window == nullptr) {
+            state.SkipWithError("no window (run under xvfb-run -a)");
+            return false;
+        }
+        renderer = std::make_unique<Renderer>();
+        if (!renderer->Init(window, 1280, 720) || renderer->bloomEffect == nullptr) {
+            state.SkipWithError("the renderer could not start");
+            return false;
+        }
+        renderer->ApplyBloomSettings();
+        EffectDesc desc;
+        desc.programs = {renderer->programs.Get("PostRender")};
+        desc.chain = &renderer->effects;
+        copy.reset(renderer->effects.CreateByName("NoInputEffect", desc));
+        SetCachedViewport(0, 0, 1280, 720);
+        return true;
+    }
+    ~PostSetup() {
+        copy.reset();
+        renderer.reset();
+        if (window != nullptr) host::DestroyHostWindow(window);
+    }
+
+    void RunChain() {
+        EffectChain& chain = renderer->effects;
+        chain.ClearOutputs();
+        chain.RegisterFirstOutputs();
+        chain.Run();
+        glFinish();
+    }
+    void RunCopy() {
+        EffectChain& chain = renderer->effects;
+        chain.ClearOutputs();
+        chain.RegisterFirstOutputs();
+        copy->BindInputs(chain);
+        copy->Render();
+        glFinish();
+    }
+};
+
+double SecondsPerRun(PostSetup& setup, void (PostSetup::*run)(), int count) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < count; ++i) (setup.*run)();
+    return std::chrono::duration<double>(Clock::now() - start).count() / count;
+}
+
+void BM_PostChain(benchmark::State& state) {
+    PostSetup setup;
+    if (!setup.Start(state)) return;
+    setup.RunChain();  // first use of every target and program
+    double total = 0.0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        setup.RunChain();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        ++runs;
+    }
+    setup.RunCopy();
+    const double copySeconds = SecondsPerRun(setup, &PostSetup::RunCopy, 50);
+    state.counters["copies"] = (total / static_cast<double>(runs)) / copySeconds;
+}
+BENCHMARK(BM_PostChain)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    PostSetup setup;
+    if (!setup.Start(state)) return;
+    setup.RunCopy();
+    for (auto _ : state) setup.RunCopy();
+}
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
