@@ -102,6 +102,7 @@ void StoneCircle(Canvas& canvas, const Floor& floor) {
             const float angle = 6.2831853f * i / count;
             const float depth = 0.5f - 0.42f * std::cos(angle);
             if ((depth > 0.5f) != (pass == 1)) continue;
+            if (depth > 0.7f) continue;  // the ring is seen through its open front
             const Point p = floor.ToScreen(0.78f * std::sin(angle), depth);
             const float s = 0.55f + depth * 0.9f;
             const float hw = 9.0f * s, hh = 46.0f * s;

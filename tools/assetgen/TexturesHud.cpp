@@ -49,22 +49,23 @@ void MakeTimerPanel(TextureContext& context) {
 void MakePlayerPanel(TextureContext& context, int slot) {
     const Colour colour = Hex(kPlayerColours[slot]);
     Canvas canvas(256, 128, kSharp);
-    const Shape plate = RoundRect(8.0f, 28.0f, 248.0f, 122.0f, 18.0f);
+    // Narrower than the picture: the panels of slots 2 and 3 stand closer than their width.
+    const Shape plate = RoundRect(18.0f, 28.0f, 238.0f, 122.0f, 18.0f);
     canvas.DropShadow(plate, 0.0f, 3.0f, 6.0f, 0.6f);
     canvas.Fill(plate, Vertical(28.0f, 122.0f, WithAlpha(Darken(colour, 0.35f), 0.94f), Hex(0x0a0f24, 0.94f)));
     canvas.Fill(Outline(plate, 1.8f), Lighten(colour, 0.35f));
 
-    const Shape tag = Circle(36.0f, 71.0f, 19.0f);
+    const Shape tag = Circle(39.0f, 71.0f, 17.0f);
     canvas.Fill(tag, Vertical(52.0f, 90.0f, Lighten(colour, 0.2f), Darken(colour, 0.3f)));
     canvas.Fill(Outline(tag, 1.6f), Hex(0xffffff, 0.8f));
     TextStyle label = Small(15.0f, kInk, Align::Centre);
     label.tracking = 0.0f;
-    DrawText(canvas, context.text, label, 36.0f, 77.0f, "P" + std::to_string(slot + 1));
+    DrawText(canvas, context.text, label, 39.0f, 77.0f, "P" + std::to_string(slot + 1));
 
-    const Shape window = RoundRect(62.0f, 44.0f, 154.0f, 98.0f, 10.0f);
+    const Shape window = RoundRect(60.0f, 40.0f, 156.0f, 102.0f, 10.0f);
     canvas.Fill(window, Vertical(44.0f, 98.0f, Hex(0x04060f, 0.9f), Hex(0x141c40, 0.9f)));
     canvas.Fill(Outline(window, 1.2f), WithAlpha(Lighten(colour, 0.4f), 0.8f));
-    DrawCharacter(canvas, 216.0f, 75.0f, 58.0f, colour);
+    DrawCharacter(canvas, 210.0f, 75.0f, 56.0f, colour);
     context.Save(canvas, kTexture + "hudP" + std::to_string(slot + 1) + ".tga");
 }
 

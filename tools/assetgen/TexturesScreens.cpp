@@ -159,10 +159,10 @@ void PageFrame(Canvas& canvas, TextureContext& context, const std::string& title
 }
 
 float Bullets(Canvas& canvas, TextureContext& context, float x, float y, float width, const std::vector<std::string>& lines) {
-    const TextStyle body = Text(FontFace::Sans, 21.0f, kInk);
+    const TextStyle body = Text(FontFace::Sans, 20.0f, kInk);
     for (const std::string& line : lines) {
         canvas.Fill(Polygon({{x, y - 12}, {x + 7, y - 7}, {x, y - 2}}), Hex(kAccent));
-        y = DrawParagraph(canvas, context.text, body, x + 20, y, width - 20, 28.0f, line) + 10.0f;
+        y = DrawParagraph(canvas, context.text, body, x + 20, y, width - 20, 27.0f, line) + 9.0f;
     }
     return y;
 }

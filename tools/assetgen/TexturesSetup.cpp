@@ -50,9 +50,9 @@ void SaveConfirmHint(TextureContext& context, const std::string& fireText, const
 
 void MakePanels(TextureContext& context) {
     Canvas frame(180, 256, kSharp);
-    DrawPanel(frame, 6.0f, 6.0f, 174.0f, 250.0f, 14.0f, Hex(kAccentDeep), 0.6f);
-    DrawCharacter(frame, 90.0f, 124.0f, 150.0f, Hex(0x2a3466));
-    frame.Fill(RoundRect(6.0f, 6.0f, 174.0f, 250.0f, 14.0f), Hex(0x0a0f24, 0.45f));
+    DrawPanel(frame, 6.0f, 6.0f, 174.0f, 250.0f, 14.0f, Hex(kAccentDeep), 0.75f);
+    // An empty stand waiting for a player.
+    frame.Fill(Circle(90.0f, 200.0f, 46.0f), Radial({90.0f, 200.0f}, 46.0f, Hex(kAccent, 0.18f), Hex(kAccent, 0.0f)));
     context.Save(frame, kSetup + "guiPlayerSelectFrame.png");
 
     Canvas join(180, 100, kSharp);
@@ -212,7 +212,7 @@ void MakeRules(TextureContext& context) {
 
 void MakeBackground(TextureContext& context) {
     Canvas canvas(1280, 720, 1.0f);
-    DrawArenaBackdrop(canvas, false);
+    DrawArenaBackdrop(canvas, false, false);
     canvas.Fill(RoundRect(0.0f, 0.0f, 1280.0f, 96.0f, 0.0f), Vertical(0.0f, 96.0f, Hex(0x05081a, 0.9f), Hex(0x05081a, 0.55f)));
     canvas.Fill(RoundRect(0.0f, 95.0f, 1280.0f, 97.0f, 0.0f), LinearStops({0, 0}, {1280, 0},
                 {{0.0f, Hex(kAccent, 0.0f)}, {0.2f, Hex(kAccent, 0.9f)}, {0.8f, Hex(kAccent, 0.9f)}, {1.0f, Hex(kAccent, 0.0f)}}));

@@ -52,8 +52,13 @@ float DrawParagraph(Canvas& canvas, TextRenderer& text, const TextStyle& style, 
 void DrawPanel(Canvas& canvas, float left, float top, float right, float bottom, float radius, Colour accent,
                float fillOpacity) {
     const Shape body = RoundRect(left, top, right, bottom, radius);
-    canvas.DropShadow(body, 0.0f, 4.0f, 8.0f, 0.5f);
-    canvas.Glow(Outline(body, 2.0f), accent, 10.0f, 0.35f);
+    // Shadow and glow stay inside the picture's margin, or they would end in a visible edge.
+    const float margin = std::min(std::min(left, top), std::min(canvas.LayoutWidth() - right, canvas.LayoutHeight() - bottom));
+    const float reach = std::min(10.0f, margin * 0.8f);
+    if (reach > 1.0f) {
+        canvas.DropShadow(body, 0.0f, reach * 0.3f, reach * 0.6f, 0.5f);
+        canvas.Glow(Outline(body, 2.0f), accent, reach, 0.35f);
+    }
     canvas.Fill(body, Vertical(top, bottom, Hex(0x1c2758, fillOpacity), Hex(kPanel, fillOpacity)));
     // A faint sheen over the upper third.
     canvas.Fill(Intersect(body, RoundRect(left, top, right, top + (bottom - top) * 0.35f, radius)),
@@ -65,7 +70,7 @@ void DrawButton(Canvas& canvas, TextRenderer& text, const std::string& label) {
     const float w = static_cast<float>(canvas.LayoutWidth());
     const float h = static_cast<float>(canvas.LayoutHeight());
     const Shape plate = RoundRect(3.0f, 4.0f, w - 3.0f, h - 4.0f, 6.0f);
-    canvas.Fill(plate, Vertical(4.0f, h - 4.0f, Hex(0x243066, 0.62f), Hex(0x0c1230, 0.62f)));
+    canvas.Fill(plate, Vertical(4.0f, h - 4.0f, Hex(0x243066, 0.5f), Hex(0x0c1230, 0.5f)));
     canvas.Fill(Outline(plate, 1.0f), Hex(0xffffff, 0.16f));
     // Small diamonds at both ends frame the label.
     for (float cx : {w * 0.07f, w * 0.93f}) {
@@ -94,7 +99,7 @@ void DrawHighlightBar(Canvas& canvas) {
                             {0.82f, Hex(kAccent, alpha)},
                             {1.0f, Hex(kAccent, 0.0f)}});
     };
-    canvas.Fill(bar, across(0.55f));
+    canvas.Fill(bar, across(0.8f));
     canvas.Fill(RoundRect(0.0f, h * 0.3f, w, h * 0.7f, h * 0.2f), LinearStops({0, 0}, {w, 0},
                 {{0.0f, Hex(0xffffff, 0.0f)}, {0.3f, Hex(0xffffff, 0.22f)}, {0.7f, Hex(0xffffff, 0.22f)},
                  {1.0f, Hex(0xffffff, 0.0f)}}));
@@ -238,7 +243,7 @@ void DrawPadButton(Canvas& canvas, TextRenderer& text, float cx, float cy, float
     DrawText(canvas, text, style, cx, cy + style.size * 0.36f, legend);
 }
 
-void DrawArenaBackdrop(Canvas& canvas, bool withLasers) {
+void DrawArenaBackdrop(Canvas& canvas, bool withLasers, bool withStones) {
     const float w = static_cast<float>(canvas.LayoutWidth());
     const float h = static_cast<float>(canvas.LayoutHeight());
     const float horizon = h * 0.52f;
@@ -261,6 +266,7 @@ void DrawArenaBackdrop(Canvas& canvas, bool withLasers) {
     const float stones[][3] = {{0.08f, 0.09f, 0.05f}, {0.16f, 0.12f, 0.045f}, {0.27f, 0.07f, 0.06f},
                                {0.66f, 0.1f, 0.05f},  {0.77f, 0.13f, 0.04f},  {0.9f, 0.08f, 0.055f}};
     for (const auto& stone : stones) {
+        if (!withStones) break;
         const float cx = stone[0] * w, top = horizon - stone[1] * h, half = stone[2] * h * 0.5f;
         canvas.Fill(RoundRect(cx - half, top, cx + half, horizon + 2.0f, half * 0.25f),
                     Vertical(top, horizon, Hex(0x242a5a), Hex(0x12163a)));

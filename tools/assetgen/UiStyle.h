@@ -67,5 +67,6 @@ float DrawKeyCap(Canvas& canvas, TextRenderer& text, float x, float y, float hei
 // A round game-pad button with a letter.
 void DrawPadButton(Canvas& canvas, TextRenderer& text, float cx, float cy, float radius, const std::string& legend,
                    Colour colour);
-// The menu background: night gradient, perspective floor grid and bouncing laser lines.
-void DrawArenaBackdrop(Canvas& canvas, bool withLasers);
+// The menu background: night gradient, perspective floor grid, standing stones on the horizon
+// and bouncing laser lines.
+void DrawArenaBackdrop(Canvas& canvas, bool withLasers, bool withStones = true);

@@ -67,6 +67,13 @@ void Label(FT_Face face, std::vector<uint8_t>& pixels, int width, int height, in
     }
 }
 
+int Measure(FT_Face face, const std::string& text) {
+    int width = 0;
+    for (char c : text)
+        if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x >> 6;
+    return width;
+}
+
 bool SavePng(const std::string& path, const std::vector<uint8_t>& bottomFirst, int width, int height) {
     ILuint image = ilGenImage();
     ilBindImage(image);
@@ -153,6 +160,135 @@ TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
     const std::filesystem::path folder = std::filesystem::path(OSTRAVEL_BINARY_DIR) / "pictures";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(SavePng((folder / "contact-sheet.png").string(), pixels, width, height));
+}
+
+// One sprite of a screen: picture, centre and size in overlay units (x 0..1, y 0..0.5625).
+struct MockSprite {
+    std::string path;
+    float x, y, w, h;
+};
+
+// A text as the game queues it: overlay-unit baseline, size (72-pixel glyphs scaled by size / 4096).
+struct MockText {
+    std::string text;
+    float x, y, size;
+    int align;  // 0 left, 2 centre
+};
+
+// An element placed in pixels of the 1280 x 720 frame at fractions of the screen.
+MockSprite Element(const std::string& path, float fx, float fy, float w, float h) {
+    return {path, fx, fy * 0.5625f, w / 1280.0f, h / 1280.0f};
+}
+
+void DrawMockScreen(const std::string& name, const std::vector<MockSprite>& sprites, const std::vector<MockText>& texts) {
+    const int width = 1280, height = 720;
+    TestFramebuffer target(width, height);
+    ASSERT_TRUE(target.IsComplete());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 0.5625, -1, 1);
+    glClearColor(0.12f, 0.14f, 0.2f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const MockSprite& sprite : sprites) {
+        Texture texture;
+        EXPECT_TRUE(texture.Load(sprite.path, 0, false)) << sprite.path;
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glColor4f(1, 1, 1, 1);
+        Rect(sprite.x - sprite.w / 2, sprite.y - sprite.h / 2, sprite.x + sprite.w / 2, sprite.y + sprite.h / 2);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glFinish();
+    std::vector<uint8_t> pixels = target.ReadPixels();
+    FT_Library library;
+    FT_Face face;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Face(library, host::ResolvePath("data/fonts/ravelmono_modified.ttf").c_str(), 0, &face), 0);
+    for (const MockText& text : texts) {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(72.0f * text.size / 4096.0f * width));
+        int x = static_cast<int>(text.x * width);
+        if (text.align == 2) x -= Measure(face, text.text) / 2;
+        Label(face, pixels, width, height, x, static_cast<int>(text.y * width), text.text);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    const std::filesystem::path folder = std::filesystem::path(OSTRAVEL_BINARY_DIR) / "pictures";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(SavePng((folder / (name + ".png")).string(), pixels, width, height));
+}
+
+// The main menu, the set-up screen and the match HUD put together from their layout tables,
+// with the game's texts, to check that pictures and texts fit each other.
+TEST(ContactSheet, ScreensComposedFromTheirLayouts) {
+    GLTestContext context(64, 64);
+    ASSERT_TRUE(context.IsReady());
+    ilInit();
+    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
+    ilEnable(IL_ORIGIN_SET);
+    glUseProgram(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    std::vector<MockSprite> menu = {{"data/texture/Background/guiMainMenuBG.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                    {"data/texture/MainMenu/guiTitle.tga", 0.8f, 0.225f, 0.359375f, 0.075f}};
+    const char* const buttons[] = {"Start", "Options", "HowToPlay", "Credits", "Quit"};
+    for (int i = 0; i < 5; ++i) {
+        const float y = (0.3f - 0.06f * i) * 0.5625f;
+        if (i == 0) menu.push_back({"data/texture/MainMenu/btnUnderlay.tga", 0.85f, y, 0.26953125f, 0.03125f});
+        menu.push_back({std::string("data/texture/MainMenu/btn") + buttons[i] + ".tga", 0.85f, y, 0.26171875f, 0.034375f});
+    }
+    DrawMockScreen("screen-main-menu", menu, {});
+
+    const std::string s = "data/texture/Setup/";
+    std::vector<MockSprite> setup = {Element(s + "guiMatchSetupBG.png", 0.5f, 0.5f, 1280, 720),
+                                     Element(s + "LevelSelectFocus.tga", 0.35f, 0.25f, 675, 283),
+                                     Element(s + "RuleSettingsArea.png", 0.789f, 0.28f, 280, 250),
+                                     Element(s + "LevelConfirm.png", 0.507f, 0.0875f, 256, 64)};
+    for (int k = 0; k < 4; ++k) setup.push_back(Element(s + "guiPlayerSelectFrame.png", 0.28f + 0.16f * k, 0.65f, 180, 256));
+    setup.push_back(Element(s + "guiP1Select.tga", 0.28f, 0.65f, 180, 256));
+    setup.push_back(Element(s + "guiP2Select.tga", 0.44f, 0.65f, 180, 256));
+    setup.push_back(Element(s + "btnPlayerCancel.tga", 0.41f, 0.52f, 128, 64));
+    for (int k = 2; k < 4; ++k) setup.push_back(Element(s + "guiPressStartToJoin.tga", 0.28f + 0.16f * k, 0.65f, 180, 100));
+    setup.push_back(Element(s + "guiRingBlue.tga", 0.225f, 0.8f, 80, 80));
+    setup.push_back(Element(s + "guiKeyboardIcon.tga", 0.385f, 0.8f, 80, 80));
+    setup.push_back(Element(s + "gui1Red.png", 0.385f, 0.8f, 80, 80));
+    setup.push_back(Element(s + "guiRingBlue.tga", 0.118f, 0.38f, 80, 80));
+    setup.push_back(Element(s + "guiLevelSelectFrame.png", 0.35f, 0.25f, 512, 193));
+    setup.push_back(Element(s + "guiArrowL.tga", 0.13f, 0.25f, 64, 64));
+    setup.push_back(Element(s + "guiArrowR2.tga", 0.57f, 0.25f, 64, 64));
+    for (float y : {0.29f, 0.187f}) {
+        setup.push_back(Element(s + "guiArrowL_s.tga", 0.84f, y, 45, 45));
+        setup.push_back(Element(s + "guiArrowR_s.tga", 0.915f, y, 45, 45));
+    }
+    setup.push_back(Element(s + "frameLevel1.png", 0.35f, 0.25f, 510, 179));
+    setup.push_back(Element(s + "guiLevelNameFrame.png", 0.447f, 0.14f, 264, 36));
+    DrawMockScreen("screen-match-setup", setup,
+                   {{"Stonehenge", 0.45f, 0.073125f, 1.0f, 0}, {"Level Select", 0.3f, 0.225f, 1.5f, 0},
+                    {"10", 0.86f, 0.15075f, 2.0f, 0}, {"50", 0.86f, 0.0928125f, 2.0f, 0}});
+
+    const std::string t = "data/texture/";
+    std::vector<MockSprite> hud = {{t + "Background/guiScreenGradient.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                   {t + "hudTimer.tga", 0.5f, 0.05625f, 0.2f, 0.1f}};
+    const float panels[4] = {0.1f, 0.3f, 0.7f, 0.875f};
+    std::vector<MockText> texts = {{"10", 0.44f, 0.028125f, 1.8f, 2}, {"50", 0.505f, 0.0495f, 2.8f, 2},
+                                   {"Loop Starting in", 0.35f, 0.3375f, 3.0f, 0}, {"3", 0.5f, 0.225f, 7.0f, 2},
+                                   {"is in the lead", 0.42f, 0.1125f, 2.0f, 0}};
+    const char* const colours[4] = {"Blue", "Red", "Green", "Yellow"};
+    for (int i = 0; i < 4; ++i) {
+        hud.push_back({t + "hudP" + std::to_string(i + 1) + ".tga", panels[i], 0.05625f, 0.2f, 0.1f});
+        hud.push_back({t + "hud_shieldIcon.png", panels[i] + 0.0265f, 0.050596875f, 0.025f, 0.025f});
+        hud.push_back({t + "player" + colours[i] + "Alpha.png", 0.35f + 0.1f * i, 0.16875f, 0.1f, 0.05f});
+        texts.push_back({i == 1 ? " 1 1" : "0 1", panels[i] - 0.016f, 0.03625f, 2.35f, 2});
+    }
+    hud.push_back({t + "playerRed.png", 0.45f, 0.16875f, 0.1f, 0.05f});
+    hud.push_back({t + "hudLeader.tga", 0.3f, 0.0984375f, 0.05f, 0.05f});
+    hud.push_back({t + "hudOwnP2.tga", 0.1f, 0.05625f, 0.1875f, 0.075f});
+    hud.push_back({t + "hudOwnP3.tga", 0.1f, 0.05625f, 0.1875f, 0.075f});
+    DrawMockScreen("screen-match-hud", hud, texts);
 }
 
 }  // namespace
