@@ -9,10 +9,13 @@
 #include "engine/graphics/Screenshot.h"
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/graphics/scene/ShadowMap.h"
+#include "engine/graphics/shaders/BillboardProgram.h"
 #include "engine/graphics/shaders/FontProgram.h"
 #include "engine/graphics/shaders/LaserProgram.h"
+#include "engine/graphics/shaders/ParticleUpdateProgram.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
@@ -282,6 +285,22 @@ void Renderer::ApplyBloomSettings() {
     bloomEffect->SetParams(params);
 }
 
+ParticleSystem* Renderer::CreateParticleSystem(const char* spriteFile, const glm::vec3& position) {
+    ParticleSystem* system = NewObject<ParticleSystem>();
+    if (!system->Init(dynamic_cast<BillboardProgram*>(billboardProgram),
+                      dynamic_cast<ParticleUpdateProgram*>(particleUpdateProgram), position, spriteFile)) {
+        DeleteObject(system);  // Init reported why
+        return nullptr;
+    }
+    particleSystems.push_back(system);
+    return system;
+}
+
+void Renderer::ClearParticleSystems() {
+    for (ParticleSystem* system : particleSystems) DeleteObject(system);
+    particleSystems.clear();
+}
+
 void Renderer::Shutdown() {
     // 1. The effect chain (every effect and the first effect).
     effects.Clear();
@@ -313,8 +332,9 @@ void Renderer::Shutdown() {
     // 8. The scene light.
     DeleteObject(directionalLight);
     directionalLight = nullptr;
-    // 9. Particle systems: ClearParticleSystems. The overlay's textures, quad and fonts and the
-    //    laser beams' buffers and texture are released here too, before the context.
+    // 9. Particle systems. The overlay's textures, quad and fonts and the laser beams' buffers
+    //    and texture are released here too, before the context.
+    ClearParticleSystems();
     ui.Shutdown();
 
     // 10. The context last, after every GL object is gone.

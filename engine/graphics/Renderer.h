@@ -34,6 +34,7 @@ namespace host {
 struct HostWindow;
 }
 class GLContext;
+class ParticleSystem;
 class ShaderProgram;
 class ShadowMap;
 
@@ -88,6 +89,12 @@ public:
     void RenderParticles();
     // Blended instances: depth-and-stencil pre-pass, lit blend on the visible pixels, silhouettes.
     void RenderBlendedPass();
+
+    // A new particle system with the emitter at `position` and the sprite file (null: none),
+    // registered in particleSystems; null (nothing registered) when its Init failed.
+    ParticleSystem* CreateParticleSystem(const char* spriteFile, const glm::vec3& position);
+    // Destroys every particle system and empties the list.
+    void ClearParticleSystems();
 
     // The window, as given to Init.
     host::HostWindow* window = nullptr;
@@ -154,6 +161,8 @@ public:
     // (The owned particle systems, particleSystems, belong here in the order.)
     ShaderProgram* billboardProgram = nullptr;
     ShaderProgram* particleUpdateProgram = nullptr;
+    // The particle systems (owned), updated and drawn in list order by the particle pass.
+    std::vector<ParticleSystem*> particleSystems;
     EffectRender* hdrEffect = nullptr;
     EffectRender* bloomEffect = nullptr;
 
