@@ -68,6 +68,8 @@ SpawnStep ComputeSpawnStep(float deltaTime, float accumulator, int32_t spawnRate
     const float steps = std::trunc(t / step);
     SpawnStep result;
     result.accumulator = t - step * steps;
+    // Rounding at huge frame times can leave the carry outside one step.
+    if (!(result.accumulator >= 0.0f && result.accumulator < step)) result.accumulator = 0.0f;
     constexpr float kMaxNew = kParticleBufferCount - 1;
     result.newParticles = static_cast<int32_t>(steps < kMaxNew ? (steps > 0.0f ? steps : 0.0f) : kMaxNew);
     return result;
