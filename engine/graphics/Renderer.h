@@ -158,11 +158,10 @@ public:
     float bloomFilterSize = 1.75f;
     int32_t bloomSampleCount = 6;
     int32_t bloomPasses = 4;
-    // (The owned particle systems, particleSystems, belong here in the order.)
-    ShaderProgram* billboardProgram = nullptr;
-    ShaderProgram* particleUpdateProgram = nullptr;
     // The particle systems (owned), updated and drawn in list order by the particle pass.
     std::vector<ParticleSystem*> particleSystems;
+    ShaderProgram* billboardProgram = nullptr;
+    ShaderProgram* particleUpdateProgram = nullptr;
     EffectRender* hdrEffect = nullptr;
     EffectRender* bloomEffect = nullptr;
 
