@@ -8,6 +8,7 @@
 
 #include "engine/graphics/assets/Model.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/graphics/scene/SceneDraw.h"
 #include "engine/graphics/scene/SceneUniforms.h"
 #include "engine/graphics/scene/ShadowMap.h"
@@ -206,8 +207,18 @@ void Renderer::RenderParticles() {
     SetCachedBlend(true);
     glDepthMask(GL_FALSE);
     SetCachedBlendFunc(GL_ONE, GL_ONE);
-    if (particleUpdateProgram != nullptr) particleUpdateProgram->Use();
-    if (billboardProgram != nullptr) billboardProgram->Use();
+    // A registered system has both programs (its Init needs them); without them there is none.
+    if (particleUpdateProgram != nullptr && billboardProgram != nullptr) {
+        particleUpdateProgram->Use();
+        for (ParticleSystem* system : particleSystems) {
+            if (system->active) system->Update();
+        }
+        billboardProgram->Use();
+        const glm::vec3 eye = GetEyePosition(*currentCamera);
+        for (ParticleSystem* system : particleSystems) {
+            if (system->active) system->Render(eye, viewProjection);
+        }
+    }
     SetCachedBlend(false);
     glDepthMask(GL_TRUE);
 }
