@@ -246,19 +246,20 @@ Pose DeathClip(float t) {
     jolt.angle[kUpperArmR].z = -55.0f;
     jolt.angle[kThighL].x = -10.0f;
     jolt.hipsOffset.y = 0.6f;
+    // On its back, resting on the backpack, knees up and feet on the floor.
     Pose down;
-    down.angle[kHips].x = -82.0f;
-    down.angle[kSpine].x = -6.0f;
-    down.angle[kHead].x = -12.0f;
+    down.angle[kHips].x = -78.0f;
+    down.angle[kSpine].x = -4.0f;
+    down.angle[kHead].x = -14.0f;
     down.angle[kHead].y = 25.0f;
     down.angle[kUpperArmL].z = 70.0f;
     down.angle[kUpperArmR].z = -70.0f;
     down.angle[kForearmL].x = -20.0f;
-    down.angle[kThighL].x = -8.0f;
-    down.angle[kThighR].x = 6.0f;
-    down.angle[kShinL].x = 12.0f;
-    down.angle[kShinR].x = 4.0f;
-    down.hipsOffset = vec3(0.0f, -5.4f, -1.0f);
+    down.angle[kThighL].x = -14.0f;
+    down.angle[kThighR].x = -4.0f;
+    down.angle[kShinL].x = 84.0f;
+    down.angle[kShinR].x = 74.0f;
+    down.hipsOffset = vec3(0.0f, -1.9f, -2.0f);
     if (t < 0.15f) return Blend(StandPose(0.0f), jolt, Ease(t / 0.15f));
     if (t < 0.7f) return Blend(jolt, down, Ease((t - 0.15f) / 0.55f));
     Pose bounce = down;
@@ -306,25 +307,33 @@ Pose CelebrateClip(float t) {
     return p;
 }
 
+// How a clip meets the floor: standing clips keep their lowest point on it (the feet planted),
+// the others (jumps, falls) are only kept from sinking into it.
+enum class Footing { Planted, Free };
+
 struct Clip {
     const char* name;
     float duration;  // seconds; every clip lasts at least as long as the game holds it
     std::function<Pose(float)> pose;
+    Footing footing;
 };
 
 std::vector<Clip> Clips() {
     return {
-        {"00_Stand", 2.0f, StandPose},
-        {"01_LookAround", 2.0f, LookAroundPose},
-        {"02_Move", 0.6f, MovePose},
-        {"03_Aim", 0.5f, AimClip},
-        {"04_Shot", 0.5f, ShotClip},
-        {"05_WindUp", 0.2f, [](float t) { return Blend(StandPose(0.0f), WindUpPose(), Ease(t / 0.165f)); }},
-        {"06_ShieldUp", 0.16f, [](float t) { return Blend(StandPose(0.0f), BlockPose(), Ease(t / 0.12f)); }},
-        {"07_ShieldDown", 0.16f, [](float t) { return Blend(BlockPose(), StandPose(0.0f), Ease(t / 0.12f)); }},
-        {"08_Death", 1.0f, DeathClip},
-        {"09_Stun", 0.9f, StunClip},
-        {"10_Celebrate", kCelebratePeriod, CelebrateClip},
+        {"00_Stand", 2.0f, StandPose, Footing::Planted},
+        {"01_LookAround", 2.0f, LookAroundPose, Footing::Planted},
+        {"02_Move", 0.6f, MovePose, Footing::Planted},
+        {"03_Aim", 0.5f, AimClip, Footing::Planted},
+        {"04_Shot", 0.5f, ShotClip, Footing::Planted},
+        {"05_WindUp", 0.2f, [](float t) { return Blend(StandPose(0.0f), WindUpPose(), Ease(t / 0.165f)); },
+         Footing::Planted},
+        {"06_ShieldUp", 0.16f, [](float t) { return Blend(StandPose(0.0f), BlockPose(), Ease(t / 0.12f)); },
+         Footing::Planted},
+        {"07_ShieldDown", 0.16f, [](float t) { return Blend(BlockPose(), StandPose(0.0f), Ease(t / 0.12f)); },
+         Footing::Planted},
+        {"08_Death", 1.0f, DeathClip, Footing::Free},
+        {"09_Stun", 0.9f, StunClip, Footing::Planted},
+        {"10_Celebrate", kCelebratePeriod, CelebrateClip, Footing::Free},
     };
 }
 
@@ -334,18 +343,46 @@ glm::quat EulerQuat(vec3 degrees) {
            glm::angleAxis(glm::radians(degrees.z), vec3(0, 0, 1));
 }
 
-// Samples a clip at 30 keys per second plus its exact end.
-GltfAnimation SampleClip(const Clip& clip) {
+glm::mat4 NodeLocal(const Pose& pose, int node) {
+    const vec3 t = kNodes[node].translation + (node == kHips ? pose.hipsOffset : vec3(0.0f));
+    return glm::translate(glm::mat4(1.0f), t) * glm::mat4_cast(EulerQuat(pose.angle[node]));
+}
+
+// The lowest point of the posed body (every part follows its joint rigidly).
+float LowestPoint(const Pose& pose, const Mesh& body) {
+    glm::mat4 global[kJointCount];
+    vec3 bind[kJointCount];
+    for (int j = 0; j < kJointCount; ++j) {
+        const int parent = kNodes[j].parent;
+        global[j] = parent < 0 ? NodeLocal(pose, j) : global[parent] * NodeLocal(pose, j);
+        bind[j] = kNodes[j].translation + (parent < 0 ? vec3(0.0f) : bind[parent]);
+    }
+    float lowest = 1e30f;
+    for (const MeshVertex& v : body.vertices) {
+        const int node = v.joint + kFirstSkinJoint;
+        lowest = std::fmin(lowest, (global[node] * glm::vec4(v.position - bind[node], 1.0f)).y);
+    }
+    return lowest;
+}
+
+// Samples a clip at 30 keys per second plus its exact end, settling each key on the floor.
+GltfAnimation SampleClip(const Clip& clip, const Mesh& body) {
     GltfAnimation animation;
     animation.name = clip.name;
     const int keys = static_cast<int>(std::floor(clip.duration * 30.0f + 1e-4f));
     for (int k = 0; k <= keys; ++k) animation.times.push_back(k / 30.0f);
     if (animation.times.back() < clip.duration - 1e-4f) animation.times.push_back(clip.duration);
+    std::vector<Pose> poses;
+    for (float t : animation.times) {
+        Pose pose = clip.pose(t);
+        const float lowest = LowestPoint(pose, body);
+        pose.hipsOffset.y -= clip.footing == Footing::Planted ? lowest : std::fmin(lowest, 0.0f);
+        poses.push_back(pose);
+    }
     for (int j = kHips; j < kJointCount; ++j) {
         GltfNodeKeys node;
         node.node = j;
-        for (float t : animation.times) {
-            const Pose pose = clip.pose(t);
+        for (const Pose& pose : poses) {
             node.translations.push_back(kNodes[j].translation + (j == kHips ? pose.hipsOffset : vec3(0.0f)));
             node.rotations.push_back(EulerQuat(pose.angle[j]));
         }
@@ -366,7 +403,7 @@ bool GenerateCharacter(const AssetGenContext& context) {
     bool ok = true;
     const std::vector<Clip> clips = Clips();
     for (size_t i = 0; i < clips.size(); ++i) {
-        const GltfAnimation animation = SampleClip(clips[i]);
+        const GltfAnimation animation = SampleClip(clips[i], scene.mesh);
         scene.animation = &animation;
         const std::string name = std::string("Ostra_") + clips[i].name;
         // The first source also gives the model and the skeleton; the clips share them.

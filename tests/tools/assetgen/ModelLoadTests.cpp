@@ -4,6 +4,7 @@
 
 #include <IL/il.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -109,6 +110,61 @@ TEST(GeneratedModelTest, CharacterSkeletonAndClipsFitTheGame) {
             }
         }
         EXPECT_GT(moved, 0.01f);
+    }
+}
+
+// The body posed by a clip at a time: every vertex through its joints (as the skinned programs do).
+std::vector<glm::vec3> Posed(const ModelFileData& body, Skeleton& skeleton, const char* clipName, float seconds) {
+    Animation clip;
+    EXPECT_TRUE(Animation::Load(std::string("data/model/Characters/") + clipName + ".anim", clip));
+    std::vector<glm::mat4> palette(skeleton.JointCount());
+    Animation::ComputeBoneTransforms(clip, skeleton, palette, seconds);
+    std::vector<glm::vec3> points;
+    for (const ModelVertex& v : body.vertices) {
+        glm::mat4 m(0.0f);
+        for (int i = 0; i < 4; ++i) m += palette[v.bones.jointIds[i]] * v.bones.weights[i];
+        points.push_back(glm::vec3(m * glm::vec4(v.position, 1.0f)));
+    }
+    return points;
+}
+
+// The clips show what the game means by them: standing is close to the bind pose (so the bind
+// matrices match the joints), aiming points the cannon ahead (+z) near the beam's height,
+// the held death pose lies on the floor, the celebration raises the arms over the head.
+TEST(GeneratedModelTest, CharacterClipsShowTheirPoses) {
+    Skeleton skeleton;
+    ASSERT_TRUE(Skeleton::Load("data/model/Characters/Ostra.skel", skeleton));
+    const ModelFileData body = ReadModel("data/model/Characters/Ostra.vmsh");
+    ASSERT_FALSE(body.vertices.empty());
+    auto bounds = [](const std::vector<glm::vec3>& points, glm::vec3& low, glm::vec3& high) {
+        low = glm::vec3(1e30f);
+        high = glm::vec3(-1e30f);
+        for (const glm::vec3& p : points) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    };
+    const std::vector<glm::vec3> stand = Posed(body, skeleton, "Ostra_00_Stand", 0.0f);
+    float farthest = 0.0f;
+    for (size_t i = 0; i < stand.size(); ++i) farthest = std::max(farthest, glm::length(stand[i] - body.vertices[i].position));
+    EXPECT_LT(farthest, 1.5f);
+
+    glm::vec3 low, high;
+    bounds(Posed(body, skeleton, "Ostra_03_Aim", kCharacterClipHeld[3]), low, high);
+    EXPECT_GT(high.z, 8.0f);
+    bounds(Posed(body, skeleton, "Ostra_08_Death", kCharacterClipHeld[8]), low, high);
+    EXPECT_LT(high.y, 14.0f);
+    EXPECT_GT(low.y, -1.0f);
+    bounds(Posed(body, skeleton, "Ostra_10_Celebrate", 0.3f), low, high);
+    EXPECT_GT(high.y, 27.0f);
+
+    // No clip sinks the body into the floor at any moment the game shows.
+    for (size_t i = 0; i < std::size(kCharacterClips); ++i) {
+        const float span = kCharacterClipHeld[i] > 0.0f ? kCharacterClipHeld[i] : 2.0f;
+        for (int k = 0; k <= 20; ++k) {
+            bounds(Posed(body, skeleton, kCharacterClips[i], span * k / 20), low, high);
+            EXPECT_GT(low.y, -0.5f) << kCharacterClips[i] << " at " << span * k / 20;
+        }
     }
 }
 
