@@ -208,6 +208,29 @@ TEST_F(ScenePixelTest, HalfTransparentInstanceShowsTheFloorAtHalfStrength) {
     ExpectColour(At(glm::vec3(30, 0, -50)), glm::vec3(1, 0, 0), "beside the glass");
 }
 
+TEST_F(ScenePixelTest, BlendedObjectPartlyBehindAWallShowsItsSilhouetteThere) {
+    camera = LookFrom(glm::vec3(0, 0, 100), glm::vec3(0));
+    RenderInstance& wall = Add(AddKind(QuadXY(-30, -20, 0, 20, 0)));
+    wall.colour = glm::vec4(1, 0, 0, 1);
+    wall.isLightReceiver = 0;
+    RenderInstance& glass = Add(AddKind(QuadXY(-10, -10, 10, 10, -20)));
+    glass.colour = glm::vec4(0, 0, 1, 0.5f);
+    glass.silhouetteColour = glm::vec4(0, 1, 0, 1);
+    glass.isLightReceiver = 0;
+    glass.blended = 1;
+    DrawFrame();
+
+    // Hidden: the silhouette colour with the glass's own alpha over the wall; visible: the glass
+    // itself over the cleared (black) target.
+    ExpectColour(At(glm::vec3(-5, 0, -20)), glm::vec3(0.5f, 0.5f, 0), "behind the wall");
+    ExpectColour(At(glm::vec3(5, 0, -20)), glm::vec3(0, 0, 0.5f), "in the open");
+
+    // Without its silhouette flag the hidden part does not show.
+    glass.silhouette = 0;
+    DrawFrame();
+    ExpectColour(At(glm::vec3(-5, 0, -20)), glm::vec3(1, 0, 0), "behind the wall, no silhouette");
+}
+
 TEST_F(ScenePixelTest, RemovedPointLightStopsShining) {
     camera = LookFrom(glm::vec3(0, 0, 100), glm::vec3(0));
     renderer.directionalLight->diffuseIntensity = 0.0f;
