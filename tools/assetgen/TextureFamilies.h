@@ -23,5 +23,6 @@ constexpr float kSharp = 2.0f;
 void MakeMenuTextures(TextureContext& context);      // main menu, options, quit, pause, game over
 void MakeSetupTextures(TextureContext& context);     // the match set-up screen
 void MakeHudTextures(TextureContext& context);       // the match HUD
-void MakeScreenTextures(TextureContext& context);    // full-screen pictures: splashes, pages, credits
+void MakeScreenTextures(TextureContext& context);    // splashes, menu background, gradient, wipe
+void MakePageTextures(TextureContext& context);      // how-to-play pages, credits, loading
 void MakeEffectTextures(TextureContext& context);    // laser beam, emissive black, sprite sheets, particles

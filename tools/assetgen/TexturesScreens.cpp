@@ -320,6 +320,9 @@ void MakeLoading(TextureContext& context) {
 void MakeScreenTextures(TextureContext& context) {
     MakeSplashes(context);
     MakeMenuBackground(context);
+}
+
+void MakePageTextures(TextureContext& context) {
     MakeHowToPlay(context);
     MakeCredits(context);
     MakeLoading(context);
