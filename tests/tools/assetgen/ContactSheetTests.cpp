@@ -74,7 +74,9 @@ int Measure(FT_Face face, const std::string& text) {
     return width;
 }
 
-bool SavePng(const std::string& path, const std::vector<uint8_t>& bottomFirst, int width, int height) {
+// Writes the read-back pixels as an opaque picture (blending left the target's alpha below 1).
+bool SavePng(const std::string& path, std::vector<uint8_t> bottomFirst, int width, int height) {
+    for (size_t i = 3; i < bottomFirst.size(); i += 4) bottomFirst[i] = 255;
     ILuint image = ilGenImage();
     ilBindImage(image);
     bool saved = ilTexImage(width, height, 1, 4, IL_RGBA, IL_UNSIGNED_BYTE, const_cast<uint8_t*>(bottomFirst.data()));
@@ -289,6 +291,41 @@ TEST(ContactSheet, ScreensComposedFromTheirLayouts) {
     hud.push_back({t + "hudOwnP2.tga", 0.1f, 0.05625f, 0.1875f, 0.075f});
     hud.push_back({t + "hudOwnP3.tga", 0.1f, 0.05625f, 0.1875f, 0.075f});
     DrawMockScreen("screen-match-hud", hud, texts);
+
+    const std::string o = "data/texture/Options/";
+    std::vector<MockSprite> options = {{t + "Background/guiMainMenuBG.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                       {t + "Background/guiScreenGradient.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                       {o + "guiOptionsTitle.tga", 0.5f, 0.50625f, 0.2f, 0.075f}};
+    const float rowY[3] = {0.7f, 0.6f, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        options.push_back(Element(o + "guiCheckBox.tga", 0.4f, rowY[i], 26, 26));
+        if (i < 2) {
+            options.push_back(Element(o + "guiSliderBG.tga", 0.55f, rowY[i], 333, 26));
+            const float fraction = i == 0 ? 0.8f : 1.0f;
+            options.push_back({o + "guiSliderFG.tga", 0.55f - 333.0f / 2560.0f * (1.0f - fraction), rowY[i] * 0.5625f,
+                               333.0f * fraction / 1280.0f, 26.0f / 1280.0f});
+            options.push_back(Element(o + "guiCheck.tga", 0.405f, rowY[i] + 0.005f, 50, 50));
+        }
+    }
+    options.push_back({o + "selectHighlight.tga", 0.53f, 0.399375f, 0.32578125f, 0.06484375f});
+    for (float y : {0.399375f, 0.343125f, 0.2896875f}) options.push_back({o + "selectHighlight_inv.png", 0.53f, y, 0.32578125f, 0.06484375f});
+    options.push_back({t + "MainMenu/btnBack.tga", 0.85f, 0.05625f, 0.26171875f, 0.034375f});
+    DrawMockScreen("screen-options", options,
+                   {{"SFX", 0.43f, 0.405f, 1.5f, 0}, {"BGM", 0.43f, 0.34875f, 1.5f, 0}, {"Fullscreen", 0.43f, 0.275625f, 1.5f, 0},
+                    {"80", 0.55f, 0.405f, 1.5f, 0}, {"100", 0.55f, 0.34875f, 1.5f, 0}});
+
+    std::vector<MockSprite> pause = {{t + "Setup/frameLevel2.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                     {t + "Background/guiScreenGradient.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                     Element(t + "MainMenu/btnUnderlay.tga", 0.5f, 0.53f, 345, 40)};
+    const char* const items[] = {"Resume", "Options", "HowTo", "Credits", "Restart", "Quit"};
+    for (int i = 0; i < 6; ++i)
+        pause.push_back(Element(t + "Paused Screen/btn" + items[i] + ".png", 0.5f, 0.53f - 0.06f * i, 345, 40));
+    DrawMockScreen("screen-pause", pause, {{"Keyboard", 0.43f, 0.39375f, 2.0f, 0}, {"Game Paused", 0.3f, 0.3375f, 4.0f, 0}});
+
+    std::vector<MockSprite> victory = {{t + "Setup/frameLevel3.png", 0.5f, 0.28125f, 1.0f, 0.5625f},
+                                       Element(t + "Game Over/txtVictoryGoesTo.png", 0.5f, 0.85f, 1280, 720),
+                                       Element(t + "Game Over/txtFireToContinue.png", 0.5f, 0.3f, 472, 170)};
+    DrawMockScreen("screen-victory", victory, {});
 }
 
 }  // namespace
