@@ -81,8 +81,8 @@ Mesh WrappedSphere(float radius, int rings, int segments) {
 Mesh LaserTip() {
     Mesh m;
     AddRing(m, Arena(kGlowWhite, At({0, 0.1f, 0})), 12, 2.2f, 3.4f, 0.3f);
-    AddPrism(m, Arena(kGlowCyan), 4, 1.6f, 4.2f, 1.3f, 0.0f, 45.0f);
-    AddPrism(m, Arena(kGlowCyan), 4, 0.4f, 1.6f, 0.0f, 1.3f, 45.0f);
+    AddPrism(m, Arena(kGlowWhite), 4, 1.6f, 4.2f, 1.3f, 0.0f, 45.0f);
+    AddPrism(m, Arena(kGlowWhite), 4, 0.4f, 1.6f, 0.0f, 1.3f, 45.0f);
     return m;
 }
 

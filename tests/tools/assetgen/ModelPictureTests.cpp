@@ -86,34 +86,46 @@ void BeginCell(int x, int y, int size, glm::vec3 target, float distance, float y
     glLoadMatrixf(glm::value_ptr(view));
 }
 
+// Draws the model shaded and textured, then adds its emissive texture (when given) on top, as
+// the lit programs add it.
 void DrawModel(const ModelFileData& model, const std::vector<glm::mat4>* palette, GLuint texture,
-               const glm::mat4& world = glm::mat4(1.0f)) {
+               const glm::mat4& world = glm::mat4(1.0f), GLuint emissive = 0) {
     glPushMatrix();
     glMultMatrixf(glm::value_ptr(world));
     const glm::mat3 turn(world);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.5f));
-    glBegin(GL_TRIANGLES);
-    for (uint32_t index : model.indices) {
-        const ModelVertex& v = model.vertices[index];
-        glm::vec4 p(v.position, 1.0f);
-        glm::vec3 n = v.normal;
-        if (palette) {
-            glm::mat4 m(0.0f);
-            for (int i = 0; i < 4; ++i) m += (*palette)[v.bones.jointIds[i]] * v.bones.weights[i];
-            p = m * p;
-            n = glm::mat3(m) * n;
+    auto pass = [&](bool shaded) {
+        glBegin(GL_TRIANGLES);
+        for (uint32_t index : model.indices) {
+            const ModelVertex& v = model.vertices[index];
+            glm::vec4 p(v.position, 1.0f);
+            glm::vec3 n = v.normal;
+            if (palette) {
+                glm::mat4 m(0.0f);
+                for (int i = 0; i < 4; ++i) m += (*palette)[v.bones.jointIds[i]] * v.bones.weights[i];
+                p = m * p;
+                n = glm::mat3(m) * n;
+            }
+            const float shade = shaded ? 0.4f + 0.6f * std::max(0.0f, glm::dot(glm::normalize(turn * n), light)) : 1.0f;
+            glColor4f(shade, shade, shade, 1.0f);
+            glTexCoord2f(v.texCoord.x, v.texCoord.y);
+            glVertex3f(p.x, p.y, p.z);
         }
-        const float shade = 0.4f + 0.6f * std::max(0.0f, glm::dot(glm::normalize(turn * n), light));
-        glColor4f(shade, shade, shade, 1.0f);
-        glTexCoord2f(v.texCoord.x, v.texCoord.y);
-        glVertex3f(p.x, p.y, p.z);
+        glEnd();
+    };
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    pass(true);
+    if (emissive != 0) {
+        glBindTexture(GL_TEXTURE_2D, emissive);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE);
+        pass(false);
+        glDepthFunc(GL_LESS);
     }
-    glEnd();
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();
 }
@@ -158,15 +170,15 @@ TEST(ModelPictureTest, CharacterTurntableInEveryClip) {
         const std::string colour = colours[row % 4];
         const GLuint texture = LoadTexture("data/texture/Characters/Ostra" + colour + ".png");
         const GLuint ghost = LoadTexture("data/texture/Characters/Ostra" + colour + "Ghost.png");
+        const GLuint glow = LoadTexture("data/texture/Characters/Ostra" + colour + "Emissive.png");
         ASSERT_NE(texture, 0u);
         for (int column = 0; column < columns; ++column) {
             const float t = span * column / (columns - 1);
             Animation::ComputeBoneTransforms(clip, skeleton, palette, t);
             BeginCell(column * cell, (rows - 1 - row) * cell, cell, glm::vec3(0, 12, 0), 48.0f, 20.0f + 45.0f * column, 12.0f);
-            DrawModel(body, &palette, column == columns - 1 ? ghost : texture);
+            DrawModel(body, &palette, column == columns - 1 ? ghost : texture, glm::mat4(1.0f), glow);
         }
-        glDeleteTextures(1, &texture);
-        glDeleteTextures(1, &ghost);
+        for (GLuint name : {texture, ghost, glow}) glDeleteTextures(1, &name);
     }
     glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterTurntable.png", framebuffer));
@@ -195,6 +207,7 @@ TEST(ModelPictureTest, CharacterCloseUps) {
     const ModelFileData body = ReadModel("data/model/Characters/Ostra.vmsh");
     const GLuint texture = LoadTexture("data/texture/Characters/OstraBlue.png");
     const GLuint ghost = LoadTexture("data/texture/Characters/OstraBlueGhost.png");
+    const GLuint glow = LoadTexture("data/texture/Characters/OstraBlueEmissive.png");
     std::vector<glm::mat4> palette(skeleton.JointCount());
     for (int i = 0; i < columns * rows; ++i) {
         const Shot& shot = shots[i];
@@ -202,10 +215,9 @@ TEST(ModelPictureTest, CharacterCloseUps) {
         ASSERT_TRUE(Animation::Load(std::string("data/model/Characters/") + kCharacterClips[shot.clip] + ".anim", clip));
         Animation::ComputeBoneTransforms(clip, skeleton, palette, shot.seconds);
         BeginCell((i % columns) * cell, (rows - 1 - i / columns) * cell, cell, glm::vec3(0, 11, 0), 42.0f, shot.yaw, 10.0f);
-        DrawModel(body, &palette, shot.ghost ? ghost : texture);
+        DrawModel(body, &palette, shot.ghost ? ghost : texture, glm::mat4(1.0f), glow);
     }
-    glDeleteTextures(1, &texture);
-    glDeleteTextures(1, &ghost);
+    for (GLuint name : {texture, ghost, glow}) glDeleteTextures(1, &name);
     glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterCloseUps.png", framebuffer));
 }
@@ -233,10 +245,12 @@ TEST(ModelPictureTest, ContactSheetOfEveryModel) {
         }
         const float radius = std::max(glm::length(high - low) * 0.5f, 0.5f);
         const GLuint texture = LoadTexture(entries[i]->texture);
+        const GLuint glow = std::string(entries[i]->emissive) == "0" ? 0 : LoadTexture(entries[i]->emissive);
         const int column = static_cast<int>(i % columns), row = static_cast<int>(i / columns);
         BeginCell(column * cell, (rows - 1 - row) * cell, cell, (low + high) * 0.5f, radius * 3.2f, 30.0f, 30.0f);
-        DrawModel(model, nullptr, texture);
+        DrawModel(model, nullptr, texture, glm::mat4(1.0f), glow);
         glDeleteTextures(1, &texture);
+        if (glow != 0) glDeleteTextures(1, &glow);
     }
     glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(SavePicture(PictureFolder() + "/ModelContactSheet.png", framebuffer));
@@ -270,6 +284,9 @@ TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
     const GLuint red = LoadTexture("data/texture/Characters/OstraRed.png");
     const GLuint blue = LoadTexture("data/texture/Characters/OstraBlue.png");
     const GLuint shieldTexture = LoadTexture("data/texture/Props/Shield.png");
+    const GLuint paletteGlow = LoadTexture("data/texture/Arena/ArenaPaletteEmissive.png");
+    const GLuint redGlow = LoadTexture("data/texture/Characters/OstraRedEmissive.png");
+    const GLuint blueGlow = LoadTexture("data/texture/Characters/OstraBlueEmissive.png");
     Animation aim, block;
     ASSERT_TRUE(Animation::Load("data/model/Characters/Ostra_03_Aim.anim", aim));
     ASSERT_TRUE(Animation::Load("data/model/Characters/Ostra_06_ShieldUp.anim", block));
@@ -281,36 +298,36 @@ TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
         BeginCell((t % 2) * cell, (1 - t / 2) * cell, cell, glm::vec3(0, 0, 20), 620.0f, 0.0f, 58.0f);
         const GLuint floorTexture = LoadTexture(std::string("data/texture/Arena/") + themes[t].name + "Floor.png");
         DrawModel(ReadModel(arena + "Floor.vmsh"), nullptr, floorTexture);
-        DrawModel(ReadModel(arena + "Surround.vmsh"), nullptr, palette);
+        DrawModel(ReadModel(arena + "Surround.vmsh"), nullptr, palette, glm::mat4(1.0f), paletteGlow);
         const ModelFileData wall = ReadModel(arena + "Wall.vmsh");
         for (int k = -2; k <= 1; ++k) {
             const float along = 50.0f + 100.0f * k;
-            DrawModel(wall, nullptr, palette, World({along, 0, -205}, {0, 0, 0}));
-            DrawModel(wall, nullptr, palette, World({along, 0, 205}, {0, 180, 0}));
-            DrawModel(wall, nullptr, palette, World({-205, 0, along}, {0, 90, 0}));
-            DrawModel(wall, nullptr, palette, World({205, 0, along}, {0, -90, 0}));
+            DrawModel(wall, nullptr, palette, World({along, 0, -205}, {0, 0, 0}), paletteGlow);
+            DrawModel(wall, nullptr, palette, World({along, 0, 205}, {0, 180, 0}), paletteGlow);
+            DrawModel(wall, nullptr, palette, World({-205, 0, along}, {0, 90, 0}), paletteGlow);
+            DrawModel(wall, nullptr, palette, World({205, 0, along}, {0, -90, 0}), paletteGlow);
         }
         const ModelFileData pillar = ReadModel(arena + "Pillar.vmsh");
-        DrawModel(pillar, nullptr, palette, World({-90, 0, -60}, {0, 0, 0}));
-        DrawModel(pillar, nullptr, palette, World({90, 0, 60}, {0, 30, 0}));
+        DrawModel(pillar, nullptr, palette, World({-90, 0, -60}, {0, 0, 0}), paletteGlow);
+        DrawModel(pillar, nullptr, palette, World({90, 0, 60}, {0, 30, 0}), paletteGlow);
         for (int p = 0; p < 3; ++p) {
             const glm::vec3 spots[3] = {{120, 0, -130}, {-140, 0, 120}, {0, 0, -150}};
             DrawModel(ReadModel(std::string("data/model/Arena/") + themes[t].props[p] + ".vmsh"), nullptr, palette,
-                      World(spots[p], {0, 40.0f * p, 0}));
+                      World(spots[p], {0, 40.0f * p, 0}), paletteGlow);
         }
         // The blue player aims at the red one, who blocks facing back at it.
         const glm::vec3 bluePosition(-60, 0, 40), redPosition(60, 0, 10);
         const float blueHeading = 76.0f, redHeading = 256.0f;
-        DrawModel(body, &aimPose, blue, World(bluePosition, {0, blueHeading, 0}));
-        DrawModel(marker, nullptr, blue, World(bluePosition, {0, blueHeading, 0}));
-        DrawModel(body, &blockPose, red, World(redPosition, {0, redHeading, 0}));
-        DrawModel(marker, nullptr, red, World(redPosition, {0, redHeading, 0}));
+        DrawModel(body, &aimPose, blue, World(bluePosition, {0, blueHeading, 0}), blueGlow);
+        DrawModel(marker, nullptr, blue, World(bluePosition, {0, blueHeading, 0}), blueGlow);
+        DrawModel(body, &blockPose, red, World(redPosition, {0, redHeading, 0}), redGlow);
+        DrawModel(marker, nullptr, red, World(redPosition, {0, redHeading, 0}), redGlow);
         const float theta = glm::radians(redHeading - 90.0f);
         const glm::vec3 offset(16.0f * std::cos(theta), 10.0f, -16.0f * std::sin(theta));
         DrawModel(shield, nullptr, shieldTexture, World(redPosition + offset, {0, redHeading - 90.0f, -90.0f}));
         glDeleteTextures(1, &floorTexture);
     }
-    for (GLuint texture : {palette, red, blue, shieldTexture}) glDeleteTextures(1, &texture);
+    for (GLuint texture : {palette, red, blue, shieldTexture, paletteGlow, redGlow, blueGlow}) glDeleteTextures(1, &texture);
     glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(SavePicture(PictureFolder() + "/ArenaScenes.png", framebuffer));
 }
