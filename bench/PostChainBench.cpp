@@ -1,6 +1,7 @@
 // Cost of the post-processing chain at 1280x720 (HDR tone mapping, then bloom with the level
 // defaults: the emissive filter, four two-pass blurs at halving sizes and the combine), against
-// one full-screen copy through the output program. "copies" is the chain's time in copies.
+// one full-screen copy of the scene target through the output program, which is what the screen
+// would cost with no effects. "copies" is the chain's time in copies.
 // Needs an X display (xvfb-run -a); run from anywhere (it moves to the run-time tree).
 #include <chrono>
 #include <memory>
@@ -60,10 +61,8 @@ struct PostSetup {
         glFinish();
     }
     void RunCopy() {
-        EffectChain& chain = renderer->effects;
-        chain.ClearOutputs();
-        chain.RegisterFirstOutputs();
-        copy->BindInputs(chain);
+        SetCachedActiveTexture(0);
+        glBindTexture(GL_TEXTURE_2D, renderer->effects.GetFirstEffect()->target.GetColourTexture(0));
         copy->Render();
         glFinish();
     }
@@ -88,7 +87,7 @@ void BM_PostChain(benchmark::State& state) {
         ++runs;
     }
     setup.RunCopy();
-    const double copySeconds = SecondsPerRun(setup, &PostSetup::RunCopy, 50);
+    const double copySeconds = SecondsPerRun(setup, &PostSetup::RunCopy, 200);
     state.counters["copies"] = (total / static_cast<double>(runs)) / copySeconds;
 }
 BENCHMARK(BM_PostChain)->Unit(benchmark::kMillisecond);
