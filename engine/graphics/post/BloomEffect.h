@@ -30,6 +30,7 @@ public:
     std::unique_ptr<ArithmeticEffect> emissiveFilter;
     std::array<std::unique_ptr<Blur2DEffect>, kMaxBloomPasses> blurPasses;
     ShaderProgram* combineProgram = nullptr;  // the second of the list
-    // The passes in use are the base's passCount; 0 or below skips the blurs.
     float luminanceLimit = 0.0f;  // kept from the level; no program reads it
+    // NOTE: the passes in use are the base's passCount; 0 or below skips the blurs, and the
+    // combine then adds the unblurred filter result.
 };
