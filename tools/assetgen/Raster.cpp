@@ -335,38 +335,3 @@ Mask ShiftMask(const Mask& mask, int dx, int dy) {
     }
     return out;
 }
-
-Mask CutMask(const Mask& a, const Mask& b) {
-    Mask out = a;
-    for (size_t i = 0; i < out.values.size(); ++i) out.values[i] *= 1.0f - b.values[i];
-    return out;
-}
-
-Image Resize(const Image& src, int width, int height) {
-    Image out(width, height);
-    const float sx = static_cast<float>(src.width) / width;
-    const float sy = static_cast<float>(src.height) / height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Premultiplied average over the source footprint (at least one sample).
-            const int x0 = static_cast<int>(x * sx), y0 = static_cast<int>(y * sy);
-            const int x1 = std::max(x0 + 1, static_cast<int>((x + 1) * sx));
-            const int y1 = std::max(y0 + 1, static_cast<int>((y + 1) * sy));
-            float r = 0, g = 0, b = 0, a = 0;
-            int count = 0;
-            for (int j = y0; j < std::min(y1, src.height); ++j) {
-                for (int i = x0; i < std::min(x1, src.width); ++i) {
-                    const Colour& c = src.At(i, j);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                    ++count;
-                }
-            }
-            if (count == 0 || a <= 0.0f) continue;
-            out.At(x, y) = Colour{r / a, g / a, b / a, a / count};
-        }
-    }
-    return out;
-}

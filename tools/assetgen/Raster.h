@@ -131,11 +131,6 @@ private:
 Mask BlurMask(const Mask& mask, float radiusPixels);
 Mask DilateMask(const Mask& mask, int radiusPixels);
 Mask ShiftMask(const Mask& mask, int dx, int dy);
-// a * (1 - b)
-Mask CutMask(const Mask& a, const Mask& b);
 
 // Alpha over: `source` composited over `destination`.
 Colour Over(Colour source, Colour destination);
-
-// The picture at another size (box-filtered when smaller, bilinear when larger).
-Image Resize(const Image& image, int width, int height);

@@ -83,7 +83,7 @@ void MakePanels(TextureContext& context) {
     }
 
     SaveHint(context, 128, 64, 0xff6060, "LEAVE", "Block: J / Num 5 / B", "btnPlayerCancel.tga");
-    SaveHint(context, 145, 64, kAccent, "PICK LEVEL", "press fire again", "LevelSelect.png");
+    SaveHint(context, 145, 64, kAccent, "PICK LEVEL", "Fire: U / Num 8 / A", "LevelSelect.png");
 }
 
 // The controller ring: four quarter arcs, the top-left one lit. The screen turns it per pad, so
