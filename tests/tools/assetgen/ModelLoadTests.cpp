@@ -67,6 +67,17 @@ TEST(GeneratedModelTest, EveryModelAndTextureLoadsThroughTheEngine) {
     EXPECT_LE(kModelCatalogueSize, 64u);
 }
 
+// The level files are written from data/README.md: it names every generated model and clip.
+TEST(GeneratedModelTest, ReadmeNamesEveryModelAndClip) {
+    const auto readme = host::ReadWholeFile(std::string(OSTRAVEL_SOURCE_DIR) + "/data/README.md");
+    ASSERT_TRUE(readme);
+    for (const ModelEntry& entry : kModelCatalogue) {
+        const std::string model = entry.model;
+        EXPECT_NE(readme->find(model.substr(model.rfind('/') + 1)), std::string::npos) << model;
+    }
+    for (const char* clip : kCharacterClips) EXPECT_NE(readme->find(clip), std::string::npos) << clip;
+}
+
 TEST(GeneratedModelTest, CharacterSkeletonAndClipsFitTheGame) {
     Skeleton skeleton;
     ASSERT_TRUE(Skeleton::Load("data/model/Characters/Ostra.skel", skeleton));
