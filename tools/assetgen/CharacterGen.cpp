@@ -131,7 +131,7 @@ float Wave(float t, float period) {
 Pose StandPose(float t) {
     Pose p;
     p.angle[kSpine].x = 1.5f * Wave(t, 2.0f);
-    p.angle[kHead].y = 4.0f * Wave(t, 4.0f / 2.0f * 1.0f);
+    p.angle[kHead].y = 4.0f * Wave(t, 2.0f);
     p.angle[kUpperArmL].z = 6.0f + 1.5f * Wave(t, 2.0f);
     p.angle[kUpperArmR].z = -6.0f - 1.5f * Wave(t, 2.0f);
     p.angle[kForearmL].x = -8.0f;

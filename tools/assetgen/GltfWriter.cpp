@@ -1,7 +1,6 @@
 #include "tools/assetgen/GltfWriter.h"
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
