@@ -144,7 +144,7 @@ TEST_F(LetterboxRunTest, GameShowsThePictureLetterboxedAndFollowsAResize) {
     ASSERT_TRUE(WaitForLetterbox(1024, 640, 0, 32, 1024, 576)) << "no letterboxed 1024x640 frame";
 
     // Resize the window from outside, as a user would: bars left and right at 1200x600.
-    const std::string resize = "xdotool search --sync --pid " + std::to_string(pid) +
+    const std::string resize = "xdotool search --sync --all --pid " + std::to_string(pid) +
                                " --name '^Ostravel$' windowsize %@ 1200 600 > /dev/null 2>&1";
     ASSERT_EQ(std::system(resize.c_str()), 0) << resize;
     EXPECT_TRUE(WaitForLetterbox(1200, 600, 67, 0, 1067, 600)) << "the resized window was not re-letterboxed";
