@@ -38,7 +38,7 @@ Mesh UnitQuad() {
 // the player tuning). Its texture spans both faces.
 Mesh Shield() {
     Mesh m;
-    const float hx = 12.0f, hz = 11.0f, cut = 4.0f, half = 0.6f;
+    const float hx = 9.5f, hz = 11.0f, cut = 3.5f, half = 0.6f;  // at height 10 it spans 0.5 to 19.5
     const std::vector<vec2> outline = {{-hx, -hz + cut}, {-hx + cut, -hz}, {hx - cut, -hz}, {hx, -hz + cut},
                                        {hx, hz - cut}, {hx - cut, hz}, {-hx + cut, hz}, {-hx, hz - cut}};
     std::vector<vec3> front, back;
@@ -164,17 +164,26 @@ Mesh PickupPad() {
     return m;
 }
 
-// The ring under a player, just above the floor, with a tab pointing where the player faces
-// (+z). Drawn with the player's character palette, so it glows in the player colour.
+// The ring under a player, with a tab pointing where the player faces. The game lays it flat
+// with the rotation (-90, 0, heading) at 0.5 above the player's feet, so it is modelled in the
+// xy plane facing +z with the tab along -y (which that rotation turns to the player's forward).
+// Drawn with the player's character palette, so it glows in the player colour.
 Mesh Marker() {
-    Mesh m;
+    Mesh flat;  // first built lying in the xz plane, facing +y, tab toward +z
     PartStyle ring;
     ring.paint = CharacterPaint(kMarkerRing);
-    ring.transform = At({0, 0.15f, 0});
-    AddRing(m, ring, 20, 8.4f, 10.0f, 0.3f);
+    AddRing(flat, ring, 20, 8.4f, 10.0f, 0.3f);
     PartStyle tab = ring;
-    tab.transform = glm::rotate(At({0, 0.15f, 0}), kPi / 2, vec3(1, 0, 0));  // extrude along -y
-    AddExtrusion(m, tab, {{0.0f, 10.8f}, {2.2f, 10.0f}, {0.0f, 13.0f}, {-2.2f, 10.0f}}, {0.0f, 11.2f}, -0.3f, 0.0f);
+    tab.transform = glm::rotate(glm::mat4(1.0f), kPi / 2, vec3(1, 0, 0));  // extrude along -y
+    AddExtrusion(flat, tab, {{0.0f, 10.8f}, {2.2f, 10.0f}, {0.0f, 13.0f}, {-2.2f, 10.0f}}, {0.0f, 11.2f}, -0.3f, 0.0f);
+    Mesh m;
+    const glm::mat4 upright = glm::rotate(glm::mat4(1.0f), kPi / 2, vec3(1, 0, 0));  // +y to +z, +z to -y
+    for (MeshVertex v : flat.vertices) {
+        v.position = vec3(upright * glm::vec4(v.position, 1.0f));
+        v.normal = glm::mat3(upright) * v.normal;
+        m.vertices.push_back(v);
+    }
+    m.indices = flat.indices;
     return m;
 }
 

@@ -209,6 +209,14 @@ TEST(GeneratedModelTest, ShapesTheGameDependsOn) {
     EXPECT_NEAR(high.y, 18.0f, 0.5f);
     Bounds(ReadModel("data/model/Props/EMP.vmsh"), low, high);
     EXPECT_NEAR(high.x - low.x, 1.0f, 0.1f);
+    // The shield, held 10 above the feet with its height along x, clears the floor.
+    Bounds(ReadModel("data/model/Props/Shield.vmsh"), low, high);
+    EXPECT_LE(high.x - low.x, 20.0f);
+    // The marker ring lies in the xy plane (the game lays it flat), its tab along -y.
+    Bounds(ReadModel("data/model/Props/Marker.vmsh"), low, high);
+    EXPECT_LT(high.z - low.z, 1.0f);
+    EXPECT_NEAR(high.y, 10.0f, 0.1f);
+    EXPECT_NEAR(low.y, -13.0f, 0.1f);
     // The character stands on y = 0 and faces +z, its arm cannon on its right (-x).
     Bounds(ReadModel("data/model/Characters/Ostra.vmsh"), low, high);
     EXPECT_NEAR(low.y, 0.0f, 1e-3f);

@@ -258,8 +258,9 @@ TEST(ModelPictureTest, ContactSheetOfEveryModel) {
 
 // Each theme's pieces put together the way a level places them, with two players in it: the
 // floor, the surround, walls on the four edges, pillars and props, players with their marker
-// rings, one aiming and one blocking behind its shield (placed as the game places it, with the
-// shipped player tuning's offsets: 16 ahead, 10 up, both angles -90).
+// rings (laid flat and turned as the game does), one aiming and one blocking behind its shield
+// (placed as the game places it, with the shipped player tuning's offsets: 16 ahead, 10 up, both
+// angles -90).
 TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
     struct Theme {
         const char* name;
@@ -319,9 +320,9 @@ TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
         const glm::vec3 bluePosition(-60, 0, 40), redPosition(60, 0, 10);
         const float blueHeading = 76.0f, redHeading = 256.0f;
         DrawModel(body, &aimPose, blue, World(bluePosition, {0, blueHeading, 0}), blueGlow);
-        DrawModel(marker, nullptr, blue, World(bluePosition, {0, blueHeading, 0}), blueGlow);
+        DrawModel(marker, nullptr, blue, World(bluePosition + glm::vec3(0, 0.5f, 0), {-90, 0, blueHeading}), blueGlow);
         DrawModel(body, &blockPose, red, World(redPosition, {0, redHeading, 0}), redGlow);
-        DrawModel(marker, nullptr, red, World(redPosition, {0, redHeading, 0}), redGlow);
+        DrawModel(marker, nullptr, red, World(redPosition + glm::vec3(0, 0.5f, 0), {-90, 0, redHeading}), redGlow);
         const float theta = glm::radians(redHeading - 90.0f);
         const glm::vec3 offset(16.0f * std::cos(theta), 10.0f, -16.0f * std::sin(theta));
         DrawModel(shield, nullptr, shieldTexture, World(redPosition + offset, {0, redHeading - 90.0f, -90.0f}));
