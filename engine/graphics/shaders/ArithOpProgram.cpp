@@ -1,6 +1,8 @@
 #include "engine/graphics/shaders/ArithOpProgram.h"
 
-#include "engine/graphics/shaders/ScreenQuadMatrix.h"
+#include "engine/graphics/post/ScreenQuad.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 bool ArithOpProgram::Init() {
     BindAttribute("iPosition", 0);
@@ -16,5 +18,5 @@ void ArithOpProgram::Use() {
     glUseProgram(program);
     glUniform1i(albedoMap1, 0);
     glUniform1i(albedoMap2, 1);
-    glUniformMatrix4fv(wvpMatrix, 1, GL_FALSE, kScreenQuadMatrix);
+    glUniformMatrix4fv(wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
 }

@@ -1,6 +1,8 @@
 #include "engine/graphics/shaders/BasicEffectProgram.h"
 
-#include "engine/graphics/shaders/ScreenQuadMatrix.h"
+#include "engine/graphics/post/ScreenQuad.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 bool BasicEffectProgram::Init() {
     BindAttribute("iPosition", 0);
@@ -14,5 +16,5 @@ bool BasicEffectProgram::Init() {
 void BasicEffectProgram::Use() {
     glUseProgram(program);
     glUniform1i(albedoMap, 0);
-    glUniformMatrix4fv(wvpMatrix, 1, GL_FALSE, kScreenQuadMatrix);
+    glUniformMatrix4fv(wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
 }
