@@ -1,6 +1,6 @@
 #pragma once
 // One image file uploaded as a mipmapped RGBA8 GL texture that is bound to a fixed texture unit
-// when drawn (0 colour, 1 overlay and particle sprites, 3 emissive). Images arrive bottom row
+// when drawn (0 colour and overlay sprites, 1 particle sprites, 3 emissive). Images arrive bottom row
 // first: the renderer's start-up sets DevIL's origin to lower-left before any load.
 
 #include <cstdint>
