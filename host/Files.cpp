@@ -63,8 +63,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 int64_t GetFileWriteTime(const std::string& path) {
+    // The path as given first: the hot-reload checks call this every frame with a path that was
+    // resolved already, so the usual case costs one stat and no copy of the string.
     struct stat info {};
-    if (stat(ResolvePath(path).c_str(), &info) != 0) return 0;
+    if (stat(path.c_str(), &info) != 0 && stat(ResolvePath(path).c_str(), &info) != 0) return 0;
     return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 }
 
