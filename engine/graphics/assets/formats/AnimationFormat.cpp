@@ -32,14 +32,7 @@ void WriteValue(ByteWriter& writer, const glm::quat& value) {
 template <typename Value>
 bool ReadTrack(ByteReader& reader, uint64_t valueBytes, KeyTrack<Value>& track, std::string& error) {
     uint32_t keyCount = 0;
-    if (!reader.ReadU32(keyCount)) {
-        error = "file too short for a key count";
-        return false;
-    }
-    if (!reader.Holds(keyCount, 8 + valueBytes)) {
-        error = "key count " + std::to_string(keyCount) + " is past the end of the file";
-        return false;
-    }
+    if (!ReadRecordCount(reader, 8 + valueBytes, "a key count", "key count", keyCount, error)) return false;
     track.times.resize(keyCount);
     track.values.resize(keyCount);
     for (double& time : track.times) reader.ReadF64(time);  // fits: checked above
@@ -66,15 +59,13 @@ bool ReadAnimationFile(const uint8_t* data, size_t size, AnimationFileData& anim
     ByteReader reader(data, size);
 
     uint32_t nodeCount = 0;
-    if (!reader.ReadF32(animation.ticksPerSecond) || !reader.ReadF64(animation.duration) ||
-        !reader.ReadU32(nodeCount)) {
+    if (!reader.ReadF32(animation.ticksPerSecond) || !reader.ReadF64(animation.duration)) {
         animation = AnimationFileData{};
         error = "file too short for the header";
         return false;
     }
-    if (!reader.Holds(nodeCount, kEmptyNodeBytes)) {
+    if (!ReadRecordCount(reader, kEmptyNodeBytes, "the header", "node count", nodeCount, error)) {
         animation = AnimationFileData{};
-        error = "node count " + std::to_string(nodeCount) + " is past the end of the file";
         return false;
     }
     animation.nodes.resize(nodeCount);
@@ -113,12 +104,5 @@ bool WriteAnimationFile(std::ostream& out, const AnimationFileData& animation, s
         WriteTrack(writer, node.rotation);
         WriteTrack(writer, node.scaling);
     }
-
-    const std::vector<uint8_t>& bytes = writer.Bytes();
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    return WriteBytes(out, writer, error);
 }

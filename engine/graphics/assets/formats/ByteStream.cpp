@@ -1,6 +1,7 @@
 #include "engine/graphics/assets/formats/ByteStream.h"
 
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,19 @@ void StoreLittleEndian(std::vector<uint8_t>& out, uint64_t value, int count) {
 bool ByteReader::Holds(uint64_t count, uint64_t itemBytes) const {
     if (itemBytes == 0) return true;
     return count <= Remaining() / itemBytes;
+}
+
+bool ReadRecordCount(ByteReader& reader, uint64_t itemBytes, const char* shortWhat, const char* name,
+                     uint32_t& count, std::string& error) {
+    if (!reader.ReadU32(count)) {
+        error = std::string("file too short for ") + shortWhat;
+        return false;
+    }
+    if (!reader.Holds(count, itemBytes)) {
+        error = std::string(name) + " " + std::to_string(count) + " is past the end of the file";
+        return false;
+    }
+    return true;
 }
 
 bool ByteReader::ReadU32(uint32_t& value) {
@@ -72,4 +86,14 @@ void ByteWriter::WriteF64(double value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     StoreLittleEndian(bytes_, bits, 8);
+}
+
+bool WriteBytes(std::ostream& out, const ByteWriter& writer, std::string& error) {
+    const std::vector<uint8_t>& bytes = writer.Bytes();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        error = "write failed";
+        return false;
+    }
+    return true;
 }

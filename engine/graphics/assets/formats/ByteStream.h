@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ private:
     size_t position_ = 0;
 };
 
+// Reads a record count and checks that `count` records of `itemBytes` each fit in what is left.
+// False with the error "file too short for <shortWhat>" or "<name> N is past the end of the file".
+bool ReadRecordCount(ByteReader& reader, uint64_t itemBytes, const char* shortWhat, const char* name,
+                     uint32_t& count, std::string& error);
+
 // Appends little-endian values to a byte vector.
 class ByteWriter {
 public:
@@ -43,3 +49,6 @@ public:
 private:
     std::vector<uint8_t> bytes_;
 };
+
+// Writes the writer's bytes to `out`; false with the error "write failed" when the stream fails.
+bool WriteBytes(std::ostream& out, const ByteWriter& writer, std::string& error);

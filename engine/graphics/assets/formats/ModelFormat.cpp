@@ -1,7 +1,6 @@
 #include "engine/graphics/assets/formats/ModelFormat.h"
 
 #include <ostream>
-#include <utility>
 
 #include "engine/graphics/assets/formats/ByteStream.h"
 
@@ -40,9 +39,14 @@ void WriteVertex(ByteWriter& writer, const ModelVertex& vertex) {
     for (float weight : vertex.bones.weights) writer.WriteF32(weight);
 }
 
-bool Fail(ModelFileData& model, std::string& error, std::string reason) {
+std::string IndexError(size_t i, uint32_t index, uint64_t vertexCount) {
+    return "index " + std::to_string(i) + " is " + std::to_string(index) + ", not below the vertex count " +
+           std::to_string(vertexCount);
+}
+
+// Clears the half-read model; the error is set already.
+bool Fail(ModelFileData& model) {
     model = ModelFileData{};
-    error = std::move(reason);
     return false;
 }
 
@@ -53,24 +57,20 @@ bool ReadModelFile(const uint8_t* data, size_t size, ModelFileData& model, std::
     ByteReader reader(data, size);
 
     uint32_t vertexCount = 0;
-    if (!reader.ReadU32(vertexCount)) return Fail(model, error, "file too short for the vertex count");
-    if (!reader.Holds(vertexCount, kModelVertexBytes)) {
-        return Fail(model, error, "vertex count " + std::to_string(vertexCount) + " is past the end of the file");
+    if (!ReadRecordCount(reader, kModelVertexBytes, "the vertex count", "vertex count", vertexCount, error)) {
+        return Fail(model);
     }
     model.vertices.resize(vertexCount);
     for (ModelVertex& vertex : model.vertices) ReadVertex(reader, vertex);  // fits: checked above
 
     uint32_t indexCount = 0;
-    if (!reader.ReadU32(indexCount)) return Fail(model, error, "file too short for the index count");
-    if (!reader.Holds(indexCount, 4)) {
-        return Fail(model, error, "index count " + std::to_string(indexCount) + " is past the end of the file");
-    }
+    if (!ReadRecordCount(reader, 4, "the index count", "index count", indexCount, error)) return Fail(model);
     model.indices.resize(indexCount);
     for (uint32_t i = 0; i < indexCount; ++i) {
         reader.ReadU32(model.indices[i]);
         if (model.indices[i] >= vertexCount) {
-            return Fail(model, error, "index " + std::to_string(i) + " is " + std::to_string(model.indices[i]) +
-                                          ", not below the vertex count " + std::to_string(vertexCount));
+            error = IndexError(i, model.indices[i], vertexCount);
+            return Fail(model);
         }
     }
     return true;
@@ -84,8 +84,7 @@ bool WriteModelFile(std::ostream& out, const ModelFileData& model, std::string& 
     }
     for (size_t i = 0; i < model.indices.size(); ++i) {
         if (model.indices[i] >= vertexCount) {
-            error = "index " + std::to_string(i) + " is " + std::to_string(model.indices[i]) +
-                    ", not below the vertex count " + std::to_string(vertexCount);
+            error = IndexError(i, model.indices[i], vertexCount);
             return false;
         }
     }
@@ -95,12 +94,5 @@ bool WriteModelFile(std::ostream& out, const ModelFileData& model, std::string& 
     for (const ModelVertex& vertex : model.vertices) WriteVertex(writer, vertex);
     writer.WriteU32(static_cast<uint32_t>(model.indices.size()));
     for (uint32_t index : model.indices) writer.WriteU32(index);
-
-    const std::vector<uint8_t>& bytes = writer.Bytes();
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    return WriteBytes(out, writer, error);
 }

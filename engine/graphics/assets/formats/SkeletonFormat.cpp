@@ -37,12 +37,7 @@ bool ReadSkeletonFile(const uint8_t* data, size_t size, SkeletonFileData& skelet
     ByteReader reader(data, size);
 
     uint32_t jointCount = 0;
-    if (!reader.ReadU32(jointCount)) {
-        error = "file too short for the joint count";
-        return false;
-    }
-    if (!reader.Holds(jointCount, kJointRecordBytes)) {
-        error = "joint count " + std::to_string(jointCount) + " is past the end of the file";
+    if (!ReadRecordCount(reader, kJointRecordBytes, "the joint count", "joint count", jointCount, error)) {
         return false;
     }
     skeleton.joints.resize(jointCount);
@@ -79,12 +74,5 @@ bool WriteSkeletonFile(std::ostream& out, const SkeletonFileData& skeleton, std:
         WriteMatrix(writer, joint.offset);
         WriteMatrix(writer, joint.localTransform);
     }
-
-    const std::vector<uint8_t>& bytes = writer.Bytes();
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    return WriteBytes(out, writer, error);
 }
