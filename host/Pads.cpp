@@ -18,21 +18,6 @@ struct PadSlot {
 };
 PadSlot g_Slots[kPadCount];
 
-struct ButtonBit {
-    SDL_GameControllerButton button;
-    uint16_t bit;
-};
-constexpr ButtonBit kButtonBits[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadDpadUp},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDpadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadDpadLeft},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadDpadRight},
-    {SDL_CONTROLLER_BUTTON_START, kPadStart},          {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, kPadLeftThumb},  {SDL_CONTROLLER_BUTTON_RIGHTSTICK, kPadRightThumb},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLeftShoulder},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRightShoulder},
-    {SDL_CONTROLLER_BUTTON_A, kPadA},                  {SDL_CONTROLLER_BUTTON_B, kPadB},
-    {SDL_CONTROLLER_BUTTON_X, kPadX},                  {SDL_CONTROLLER_BUTTON_Y, kPadY},
-};
-
 bool IsValidPad(int pad) {
     return pad >= 0 && pad < kPadCount;
 }
@@ -71,7 +56,7 @@ int16_t UpAxis(Sint16 axis) {
 
 GamepadState ReadController(SDL_GameController* controller) {
     GamepadState state;
-    for (const ButtonBit& entry : kButtonBits) {
+    for (const PadButtonBit& entry : kPadButtonBits) {
         if (SDL_GameControllerGetButton(controller, entry.button) != 0) state.buttons |= entry.bit;
     }
     state.leftTrigger = TriggerValue(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT));

@@ -27,22 +27,6 @@ VirtualPad* Find(int handle) {
     return &g_VirtualPads[handle];
 }
 
-// Pad-record bit -> SDL controller button (the virtual joystick's buttons are in SDL's order).
-struct ButtonBit {
-    uint16_t bit;
-    SDL_GameControllerButton button;
-};
-constexpr ButtonBit kButtons[] = {
-    {kPadDpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},       {kPadDpadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-    {kPadDpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT},   {kPadDpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
-    {kPadStart, SDL_CONTROLLER_BUTTON_START},          {kPadBack, SDL_CONTROLLER_BUTTON_BACK},
-    {kPadLeftThumb, SDL_CONTROLLER_BUTTON_LEFTSTICK},  {kPadRightThumb, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
-    {kPadLeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
-    {kPadRightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-    {kPadA, SDL_CONTROLLER_BUTTON_A},                  {kPadB, SDL_CONTROLLER_BUTTON_B},
-    {kPadX, SDL_CONTROLLER_BUTTON_X},                  {kPadY, SDL_CONTROLLER_BUTTON_Y},
-};
-
 }  // namespace
 
 int AttachVirtualPad() {
@@ -93,7 +77,7 @@ void DetachVirtualPad(int handle) {
 void SetVirtualPadButtons(int handle, uint16_t buttons, bool down) {
     VirtualPad* pad = Find(handle);
     if (pad == nullptr) return;
-    for (const ButtonBit& entry : kButtons) {
+    for (const PadButtonBit& entry : kPadButtonBits) {
         if (buttons & entry.bit) SDL_JoystickSetVirtualButton(pad->joystick, entry.button, down ? 1 : 0);
     }
 }
