@@ -15,14 +15,8 @@ bool Animation::Load(const std::string& file, Animation& animation) {
     animation.duration = 0.0;
     animation.nodes.clear();
 
-    std::string bytes;
-    if (!ReadAssetFile("Animation", file, bytes)) return false;
     AnimationFileData data;
-    std::string error;
-    if (!ReadAnimationFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), data, error)) {
-        ReportBadAssetFile("Animation", file, error);
-        return false;
-    }
+    if (!LoadAssetFile("Animation", file, ReadAnimationFile, data)) return false;
     animation.ticksPerSecond = data.ticksPerSecond;
     animation.duration = data.duration;
     animation.nodes = std::move(data.nodes);

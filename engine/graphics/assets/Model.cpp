@@ -87,14 +87,8 @@ bool Model::Load(const std::string& file, Model& model) {
     glBindVertexArray(model.vertexArray);
     glGenBuffers(kBufferCount, model.buffers.data());
 
-    std::string bytes;
     ModelFileData data;
-    std::string error;
-    bool ok = ReadAssetFile("Model", file, bytes);
-    if (ok && !ReadModelFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), data, error)) {
-        ReportBadAssetFile("Model", file, error);
-        ok = false;
-    }
+    const bool ok = LoadAssetFile("Model", file, ReadModelFile, data);
     if (ok) {
         UploadModel(data, model.buffers);
         model.vertexCount = static_cast<uint32_t>(data.vertices.size());
