@@ -199,10 +199,6 @@ void ShowHostWindow(HostWindow* window) {
     if (window != nullptr && !window->closed) SDL_ShowWindow(window->sdlWindow);
 }
 
-void HideHostWindow(HostWindow* window) {
-    if (window != nullptr) SDL_HideWindow(window->sdlWindow);
-}
-
 void MinimiseHostWindow(HostWindow* window) {
     if (window != nullptr) SDL_MinimizeWindow(window->sdlWindow);
 }

@@ -42,7 +42,6 @@ void SetWindowRect(HostWindow* window, int x, int y, int outerWidth, int outerHe
 void GetClientSize(const HostWindow* window, int* width, int* height);
 
 void ShowHostWindow(HostWindow* window);
-void HideHostWindow(HostWindow* window);
 void MinimiseHostWindow(HostWindow* window);
 void RestoreHostWindow(HostWindow* window);
 

@@ -7,7 +7,6 @@
 namespace host {
 
 inline bool TweakBarInit() { return true; }
-inline void TweakBarWindowSize(int /*width*/, int /*height*/) {}
 // Returns true when the bar handled the message (never).
 inline bool TweakBarHandleEvent(const Message& /*message*/) { return false; }
 inline void TweakBarTerminate() {}
