@@ -1,6 +1,7 @@
 #include "host/HostWindow.h"
 #include "host/KeyCodes.h"
 #include "host/Messages.h"
+#include "tests/support/Xdotool.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(KeyEvents, KeysFromTheXServerBecomeKeyMessages) {
     ASSERT_NE(window, nullptr);
     host::ShowHostWindow(window);
     host::ClearMessages();
-    ASSERT_EQ(std::system("xdotool search --sync --name '^Keys$' key --window %1 --delay 20 a Return KP_8 2>/dev/null"), 0);
+    ASSERT_TRUE(RunXdotool("xdotool search --sync --name '^Keys$' key --window %1 --delay 20 a Return KP_8 2>/dev/null"));
 
     const std::vector<host::Message> keys =
         TakeMessages({host::MessageType::KeyDown, host::MessageType::KeyUp}, 6);

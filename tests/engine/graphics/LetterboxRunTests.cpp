@@ -2,7 +2,6 @@
 // hook): every presented frame shows the picture letterboxed, and a resized window re-letterboxes.
 
 #include <gtest/gtest.h>
-
 #include <IL/il.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/Xdotool.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(LetterboxRunTest, GameShowsThePictureLetterboxedAndFollowsAResize) {
     // Resize the window from outside, as a user would: bars left and right at 1200x600.
     const std::string resize = "xdotool search --sync --all --pid " + std::to_string(pid) +
                                " --name '^Ostravel$' windowsize %@ 1200 600 > /dev/null 2>&1";
-    ASSERT_EQ(std::system(resize.c_str()), 0) << resize;
+    ASSERT_TRUE(RunXdotool(resize)) << resize;
     EXPECT_TRUE(WaitForLetterbox(1200, 600, 67, 0, 1067, 600)) << "the resized window was not re-letterboxed";
 
     EXPECT_EQ(Quit(), 0);

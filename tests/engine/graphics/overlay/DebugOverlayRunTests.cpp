@@ -26,6 +26,7 @@
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
 #include "engine/graphics/shaders/UIProgram.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/Xdotool.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ protected:
     bool SendF1(const char* action) {
         const std::string command = "xdotool search --sync --all --pid " + std::to_string(pid) +
                                     " --name '^Ostravel$' " + action + " --window %1 F1 > /dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
+        return RunXdotool(command);
     }
 
     // How many of the points are white in the latest frame; -1 while there is no whole frame.
@@ -188,9 +189,25 @@ protected:
         }
         if (holdF1) {
             SendF1("keyup");
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a frame sees the key up
+            WaitForNewFrames(2);
         }
         return found;
+    }
+
+    // Waits (up to 10 s) until the game has written `count` more frames. Each frame pumps the
+    // pending window events, so a key-up sent before is taken on its own: sent as synthetic events,
+    // an up and a down that reach the game in one pump look like a key repeat and the press is lost.
+    void WaitForNewFrames(int count) {
+        std::error_code error;
+        fs::file_time_type last = fs::last_write_time(frame, error);
+        for (int i = 0; i < 200 && count > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const fs::file_time_type now = fs::last_write_time(frame, error);
+            if (!error && now != last) {
+                last = now;
+                --count;
+            }
+        }
     }
 
     fs::path folder;
