@@ -32,21 +32,17 @@ glm::quat ToQuat(const aiQuaternion& q) {
     return result;
 }
 
-void CopyKeys(const aiVectorKey* keys, unsigned int count, KeyTrack<glm::vec3>& track) {
-    track.times.reserve(count);
-    track.values.reserve(count);
-    for (unsigned int k = 0; k < count; ++k) {
-        track.times.push_back(keys[k].mTime);
-        track.values.push_back(ToVec3(keys[k].mValue));
-    }
-}
+// A key's value in glm form: positions and scales as vectors, rotations as quaternions.
+glm::vec3 KeyValue(const aiVectorKey& key) { return ToVec3(key.mValue); }
+glm::quat KeyValue(const aiQuatKey& key) { return ToQuat(key.mValue); }
 
-void CopyKeys(const aiQuatKey* keys, unsigned int count, KeyTrack<glm::quat>& track) {
+template <typename Key, typename Value>
+void CopyKeys(const Key* keys, unsigned int count, KeyTrack<Value>& track) {
     track.times.reserve(count);
     track.values.reserve(count);
     for (unsigned int k = 0; k < count; ++k) {
         track.times.push_back(keys[k].mTime);
-        track.values.push_back(ToQuat(keys[k].mValue));
+        track.values.push_back(KeyValue(keys[k]));
     }
 }
 
