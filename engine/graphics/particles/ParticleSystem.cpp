@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/assets/Texture.h"
+#include "engine/graphics/context/GLErrors.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/particles/ParticleVertex.h"
 #include "engine/graphics/shaders/BillboardProgram.h"
@@ -26,19 +27,6 @@ const glm::vec3 kParkedPosition(123456792.0f, 1235767.0f, 12561234.0f);
 const glm::vec3 kLauncherVelocity(0.0f, 0.0001f, 0.0f);
 
 using ParticleRecords = std::array<ParticleVertex, kParticleBufferCount>;
-
-// Bounded: without a context glGetError may keep reporting an error.
-void DrainGLErrors() {
-    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
-
-// True when an error is pending; clears what it finds.
-bool TakeGLError() {
-    const bool failed = glGetError() != GL_NO_ERROR;
-    if (failed) DrainGLErrors();
-    return failed;
-}
 
 void SetLauncher(ParticleRecords& records, const glm::vec3& position, float scale) {
     records.fill(ParticleVertex{});
@@ -76,7 +64,7 @@ SpawnStep ComputeSpawnStep(float deltaTime, float accumulator, int32_t spawnRate
 }
 
 bool CreateRandomTexture1D(GLuint* texture) {
-    DrainGLErrors();
+    ClearGLErrors();
     // Float storage keeps the values; an unsized RGB texture would round them to 8 bits.
     std::vector<float> texels(3 * kRandomTexels);
     for (float& value : texels) value = static_cast<float>(NextRandom()) / static_cast<float>(kRandomMax);
@@ -101,7 +89,7 @@ bool ParticleSystem::Init(BillboardProgram* billboard, ParticleUpdateProgram* up
         std::fprintf(stderr, "ParticleSystem: [%s] the Billboard or ParticleUpdate program is missing\n", label);
         return false;
     }
-    DrainGLErrors();  // judge this Init alone
+    ClearGLErrors();  // judge this Init alone
 
     // Both buffers start with the launcher at the emitter; feedback object i captures into buffer i.
     ParticleRecords records;

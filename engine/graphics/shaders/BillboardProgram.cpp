@@ -1,5 +1,7 @@
 #include "engine/graphics/shaders/BillboardProgram.h"
 
+#include "engine/graphics/context/GLErrors.h"
+
 bool BillboardProgram::Init() {
     ClearGLErrors();
     BindAttribute("Position", 0);

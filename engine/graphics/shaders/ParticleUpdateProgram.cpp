@@ -1,5 +1,7 @@
 #include "engine/graphics/shaders/ParticleUpdateProgram.h"
 
+#include "engine/graphics/context/GLErrors.h"
+
 bool ParticleUpdateProgram::Init() {
     ClearGLErrors();
     const GLchar* outputs[5] = {"Type1", "Position1", "Velocity1", "Age1", "Scale1"};

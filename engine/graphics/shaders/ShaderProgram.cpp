@@ -53,12 +53,6 @@ bool ShaderProgram::AllFound(std::initializer_list<GLint> locations) {
     return true;
 }
 
-void ShaderProgram::ClearGLErrors() {
-    // Bounded: without a context glGetError may keep reporting an error.
-    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
-
 bool ShaderProgram::HasNoGLError() { return glGetError() == GL_NO_ERROR; }
 
 bool CheckProgramLink(GLuint program) {

@@ -42,8 +42,8 @@ protected:
     GLint GetUniformLocation(const char* name) const;
     // True when none of the locations is -1.
     static bool AllFound(std::initializer_list<GLint> locations);
-    // Clears errors that earlier calls left pending, so a no-error rule judges this Init alone.
-    static void ClearGLErrors();
+    // True when no GL error is pending; with ClearGLErrors (context/GLErrors.h) before the
+    // Init's calls, a no-error rule judges that Init alone.
     static bool HasNoGLError();
 };
 
