@@ -70,15 +70,14 @@ const TiXmlElement* NextList(const TiXmlNode* node) {
     return node != nullptr ? node->NextSiblingElement() : nullptr;
 }
 
-ShaderSource* FindStage(const ShaderSourceLibrary::SourceMap& map, const std::string& key,
-                        const ProgramEntry& program, const char* stage) {
-    const auto found = map.find(key);
-    if (found != map.end()) return found->second;
-    if (!key.empty()) {
+// The source the library found for `key`; a key that is not empty and found nothing is reported.
+ShaderSource* CheckStage(ShaderSource* source, const std::string& key, const ProgramEntry& program,
+                         const char* stage) {
+    if (source == nullptr && !key.empty()) {
         std::fprintf(stderr, "SHADERS: program \"%s\" names the unknown %s shader \"%s\"; built without it\n",
                      program.name.c_str(), stage, key.c_str());
     }
-    return nullptr;
+    return source;
 }
 
 }  // namespace
@@ -124,9 +123,11 @@ void BuildShaderEffects(const ShaderEffectConfig& config, ShaderSourceLibrary& s
                          entry.kind);
             continue;
         }
-        ShaderSource* fragment = FindStage(sources.GetFragmentShaders(), entry.fragmentKey, entry, "fragment");
-        ShaderSource* vertex = FindStage(sources.GetVertexShaders(), entry.vertexKey, entry, "vertex");
-        ShaderSource* geometry = FindStage(sources.GetGeometryShaders(), entry.geometryKey, entry, "geometry");
+        ShaderSource* fragment =
+            CheckStage(sources.GetFragmentShader(entry.fragmentKey), entry.fragmentKey, entry, "fragment");
+        ShaderSource* vertex = CheckStage(sources.GetVertexShader(entry.vertexKey), entry.vertexKey, entry, "vertex");
+        ShaderSource* geometry =
+            CheckStage(sources.GetGeometryShader(entry.geometryKey), entry.geometryKey, entry, "geometry");
         if (ProgramFactory[entry.kind](programs, entry.name, fragment, vertex, geometry) == nullptr) {
             std::fprintf(stderr, "SHADERS: a program named \"%s\" is already registered; the later one is dropped\n",
                          entry.name.c_str());
