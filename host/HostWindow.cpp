@@ -19,8 +19,7 @@ struct HostGLContext {
 
 namespace {
 
-// Live windows in creation order. A plain array: the game's window is never destroyed and must
-// stay reachable until the process ends.
+// Live windows in creation order, at most kMaxWindows; DestroyHostWindow takes one out.
 constexpr int kMaxWindows = 32;
 HostWindow* g_Windows[kMaxWindows] = {};
 int g_WindowCount = 0;
