@@ -1,9 +1,7 @@
 #include "engine/graphics/shaders/BlurProgram.h"
 
 bool BlurProgram::Init() {
-    BindAttribute("inputPosition", 0);
-    BindAttribute("inputTexCoord", 1);
-    BindAttribute("inputNormal", 2);
+    BindMeshAttributes();
     if (!LinkProgram()) return false;
     wvpMatrix = GetUniformLocation("wvpMatrix");
     textureMap = GetUniformLocation("textureMap");

@@ -1,9 +1,7 @@
 #include "engine/graphics/shaders/HDRProgram.h"
 
 bool HDRProgram::Init() {
-    BindAttribute("inputPosition", 0);
-    BindAttribute("inputTexCoord", 1);
-    BindAttribute("inputNormal", 2);
+    BindMeshAttributes();
     if (!LinkProgram()) return false;
     gHDRMap = GetUniformLocation("gHDRMap");
     gLumMap = GetUniformLocation("gLumMap");

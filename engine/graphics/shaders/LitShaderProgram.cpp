@@ -6,12 +6,6 @@ void LitShaderProgram::SetPointLights(int count, const PointLight* const* pointL
     UploadPointLights(lights, count, pointLights);
 }
 
-void LitShaderProgram::BindMeshAttributes() const {
-    BindAttribute("inputPosition", 0);
-    BindAttribute("inputTexCoord", 1);
-    BindAttribute("inputNormal", 2);
-}
-
 void LitShaderProgram::FetchLitLocations() {
     wvpMatrix = GetUniformLocation("wvpMatrix");
     worldMatrix = GetUniformLocation("worldMatrix");

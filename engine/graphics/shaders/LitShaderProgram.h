@@ -28,8 +28,6 @@ public:
     GLint shadowMVP = -1;      // mat4: biased light view-projection x world
 
 protected:
-    // Binds "inputPosition" 0, "inputTexCoord" 1 and "inputNormal" 2 (before linking).
-    void BindMeshAttributes() const;
     // Fetches every location above (after a successful link).
     void FetchLitLocations();
 };

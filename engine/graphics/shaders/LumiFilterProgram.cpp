@@ -1,9 +1,7 @@
 #include "engine/graphics/shaders/LumiFilterProgram.h"
 
 bool LumiFilterProgram::Init() {
-    BindAttribute("inputPosition", 0);
-    BindAttribute("inputTexCoord", 1);
-    BindAttribute("inputNormal", 2);
+    BindMeshAttributes();
     if (!LinkProgram()) return false;
     textureMap = GetUniformLocation("textureMap");
     worldViewProjectionTransform = GetUniformLocation("worldViewProjectionTransform");

@@ -38,6 +38,12 @@ void ShaderProgram::BindAttribute(const char* name, GLuint location) const {
     glBindAttribLocation(program, location, name);
 }
 
+void ShaderProgram::BindMeshAttributes() const {
+    BindAttribute("inputPosition", 0);
+    BindAttribute("inputTexCoord", 1);
+    BindAttribute("inputNormal", 2);
+}
+
 bool ShaderProgram::LinkProgram() const {
     if (program == 0) return false;
     glLinkProgram(program);

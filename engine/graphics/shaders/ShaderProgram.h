@@ -37,6 +37,8 @@ public:
 
 protected:
     void BindAttribute(const char* name, GLuint location) const;
+    // The mesh attributes most programs share: "inputPosition" 0, "inputTexCoord" 1, "inputNormal" 2.
+    void BindMeshAttributes() const;
     // Links and checks the link ("Programme Error" with the log on failure).
     bool LinkProgram() const;
     GLint GetUniformLocation(const char* name) const;

@@ -1,9 +1,7 @@
 #include "engine/graphics/shaders/SimpleProgram.h"
 
 bool SimpleProgram::Init() {
-    BindAttribute("inputPosition", 0);
-    BindAttribute("inputTexCoord", 1);
-    BindAttribute("inputNormal", 2);
+    BindMeshAttributes();
     if (!LinkProgram()) return false;
     gHDRMap = GetUniformLocation("gHDRMap");
     worldViewProjectionTransform = GetUniformLocation("worldViewProjectionTransform");
