@@ -69,7 +69,10 @@ protected:
         ilInit();
         ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
         ilEnable(IL_ORIGIN_SET);
-        folder = fs::path(OSTRAVEL_BINARY_DIR) / "test-scratch" / "OverlayDrawTest";
+        // One folder per test: ctest runs them in parallel processes, which would otherwise
+        // read each other's half-written fixtures.
+        folder = fs::path(OSTRAVEL_BINARY_DIR) / "test-scratch" / "OverlayDrawTest" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(folder);
         WriteQuad((folder / "quad.vmsh").string());
         WriteTga((folder / "red.tga").string(), {255, 0, 0, 255});
