@@ -26,19 +26,6 @@ bool ByteReader::Holds(uint64_t count, uint64_t itemBytes) const {
     return count <= Remaining() / itemBytes;
 }
 
-bool ReadRecordCount(ByteReader& reader, uint64_t itemBytes, const char* shortWhat, const char* name,
-                     uint32_t& count, std::string& error) {
-    if (!reader.ReadU32(count)) {
-        error = std::string("file too short for ") + shortWhat;
-        return false;
-    }
-    if (!reader.Holds(count, itemBytes)) {
-        error = std::string(name) + " " + std::to_string(count) + " is past the end of the file";
-        return false;
-    }
-    return true;
-}
-
 bool ByteReader::ReadU32(uint32_t& value) {
     if (Remaining() < 4) return false;
     value = static_cast<uint32_t>(LoadLittleEndian(data_ + position_, 4));
@@ -65,6 +52,19 @@ bool ByteReader::ReadF64(double& value) {
     uint64_t bits = LoadLittleEndian(data_ + position_, 8);
     position_ += 8;
     std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool ReadRecordCount(ByteReader& reader, uint64_t itemBytes, const char* shortWhat, const char* name,
+                     uint32_t& count, std::string& error) {
+    if (!reader.ReadU32(count)) {
+        error = std::string("file too short for ") + shortWhat;
+        return false;
+    }
+    if (!reader.Holds(count, itemBytes)) {
+        error = std::string(name) + " " + std::to_string(count) + " is past the end of the file";
+        return false;
+    }
     return true;
 }
 
