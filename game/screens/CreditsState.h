@@ -1,0 +1,43 @@
+#pragma once
+// The credits screen (state 6): one full-screen credits picture and a Back button; a
+// confirmation (pad 0 or the keyboard) covers the screen toward the main menu.
+
+#include <cstdint>
+
+#include "game/app/GameState.h"
+#include "game/screens/ScreenSprites.h"
+
+struct ScreenWipe;
+struct UISprite;
+
+class CreditsState : public GameState {
+public:
+    // Loads the background, the credits picture, the underlay and the Back button.
+    void Load() override;
+    // Creates the sprites and reveals the screen.
+    void Init() override;
+    // Moves the wipe, then the input step over the single Back item.
+    void Update() override;
+    void Draw() override;
+    // Removes the wipe and every sprite Init created.
+    void Free() override;
+    // Clears the overlay.
+    void Unload() override;
+    void SetApp(Application* application) override;
+
+    float scale = kMenuScale;
+    Application* application = nullptr;
+    UISprite* background = nullptr;
+    int32_t backgroundTexture = -1;
+    UISprite* credits = nullptr;
+    int32_t creditsTexture = -1;
+    int32_t selection = 0;        // always Back
+    UISprite* buttons[1] = {};    // Back
+    int32_t buttonTextures[1] = {-1};
+    UISprite* highlights[1] = {};
+    int32_t highlightTextures[1] = {-1};
+    ScreenWipe* wipe = nullptr;
+};
+
+// Creates the state through the MemoryManager.
+GameState* CreateCreditsState();

@@ -1,0 +1,48 @@
+#include "game/screens/LoadingGameState.h"
+
+#include "engine/graphics/overlay/UIManager.h"
+#include "engine/memory/MemoryManager.h"
+#include "game/app/Application.h"
+#include "game/app/ScreenWipe.h"
+#include "game/screens/ScreenSprites.h"
+
+namespace {
+
+constexpr const char* kPictureFile = "data/texture/Background/guiLoading.png";
+
+}  // namespace
+
+void LoadingGameState::Load() {
+    pictureTexture = ScreenOverlay(application).LoadTexture(kPictureFile);
+}
+
+void LoadingGameState::Init() {
+    picture = AddScreenSprite(ScreenOverlay(application), pictureTexture, kFullScreenCentre, kScreenSize,
+                              kPictureDepth);
+    // Kept for the screens' common shape; its fields keep their defaults (texture -1, no panels).
+    wipe = NewObject<ScreenWipe>();
+}
+
+void LoadingGameState::Update() {
+    application->nextId = kStateLevelGame;
+}
+
+void LoadingGameState::Draw() {}
+
+void LoadingGameState::Free() {
+    DeleteObject(wipe);
+    wipe = nullptr;
+    RemoveScreenSprite(ScreenOverlay(application), picture);
+}
+
+void LoadingGameState::Unload() {
+    ScreenOverlay(application).Clear();
+}
+
+void LoadingGameState::SetApp(Application* app) {
+    application = app;
+}
+
+GameState* CreateLoadingGameState() {
+    return NewObject<LoadingGameState>();
+}

@@ -1,0 +1,43 @@
+#include "game/screens/ScreenSprites.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/graphics/overlay/UIManager.h"
+#include "engine/graphics/overlay/UISprite.h"
+#include "engine/memory/MemoryManager.h"
+#include "game/app/Application.h"
+#include "game/app/ScreenWipe.h"
+
+UIManager& ScreenOverlay(Application* application) {
+    return application->renderer.ui;
+}
+
+UISprite* AddScreenSprite(UIManager& overlay, int32_t texture, glm::vec3 centre, glm::vec2 size, float depth) {
+    UISprite* sprite = overlay.AddSprite(texture);
+    sprite->transform = glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(size, 1.0f));
+    sprite->colour = glm::vec4(1.0f);
+    sprite->depth = depth;
+    return sprite;
+}
+
+void RemoveScreenSprite(UIManager& overlay, UISprite*& sprite) {
+    if (sprite != nullptr) overlay.RemoveSprite(sprite);
+    sprite = nullptr;
+}
+
+void RemoveScreenSprites(UIManager& overlay, UISprite** sprites, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) RemoveScreenSprite(overlay, sprites[i]);
+}
+
+ScreenWipe* CreateScreenWipe(Application* application) {
+    ScreenWipe* wipe = NewObject<ScreenWipe>();
+    wipe->Init(application);
+    return wipe;
+}
+
+void FreeScreenWipe(ScreenWipe*& wipe) {
+    if (wipe == nullptr) return;
+    wipe->Release();
+    DeleteObject(wipe);
+    wipe = nullptr;
+}
