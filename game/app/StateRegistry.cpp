@@ -1,10 +1,26 @@
 #include "game/app/StateRegistry.h"
 
 #include "game/app/Application.h"
+#include "game/screens/ConfirmQuitState.h"
+#include "game/screens/ControllerRequiredSplashState.h"
+#include "game/screens/CreditsState.h"
+#include "game/screens/HarlowenSplashState.h"
+#include "game/screens/HowToPlayState.h"
+#include "game/screens/LoadingGameState.h"
+#include "game/screens/MainMenuGameState.h"
+#include "game/screens/QuistralSplashState.h"
 
 // Each id is inserted once in this order; a second entry for an id already present is ignored.
 // The screens add their factories here as they are built.
 void Application::RegisterStates() {
+    stateRegistry.insert({kStateHarlowenSplash, CreateHarlowenSplashState});
+    stateRegistry.insert({kStateQuistralSplash, CreateQuistralSplashState});
+    stateRegistry.insert({kStateMainMenu, CreateMainMenuGameState});
+    stateRegistry.insert({kStateHowToPlay, CreateHowToPlayState});
+    stateRegistry.insert({kStateCredits, CreateCreditsState});
+    stateRegistry.insert({kStateConfirmQuit, CreateConfirmQuitState});
+    stateRegistry.insert({kStateLoadingGame, CreateLoadingGameState});
+    stateRegistry.insert({kStateControllerRequiredSplash, CreateControllerRequiredSplashState});
 }
 
 void RequestState1(Application* application) { application->nextId = kStateQuistralSplash; }
