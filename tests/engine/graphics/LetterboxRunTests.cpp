@@ -46,25 +46,26 @@ Picture LoadPicture(const fs::path& path) {
     return result;
 }
 
-// The orange fill (1, 0.5, 0) as tone mapping and bloom show it: red full, some green, no blue.
-bool IsFill(const uint8_t* p) {
-    return p[0] == 255 && p[1] > 0 && p[1] < 255 && p[2] == 0;
+// Inside the picture: the orange fill (1, 0.5, 0) as tone mapping and bloom show it, or the
+// screens' overlay drawn over it (the splash pictures cover the whole scene); never the bars' black.
+bool IsPicture(const uint8_t* p) {
+    return p[0] != 0 || p[1] != 0 || p[2] != 0;
 }
 bool IsBlack(const uint8_t* p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
 
-// True when the picture has the given size and shows the fill inside the rectangle and black
+// True when the picture has the given size and shows the picture inside the rectangle and black
 // outside it, along the middle column and the middle row of the rectangle.
 bool ShowsLetterbox(const Picture& picture, int width, int height, int x, int y, int w, int h) {
     if (picture.width != width || picture.height != height) return false;
     for (int row = 0; row < height; ++row) {
         const uint8_t* p = picture.At(x + w / 2, row);
-        if ((row >= y && row < y + h) ? !IsFill(p) : !IsBlack(p)) return false;
+        if ((row >= y && row < y + h) ? !IsPicture(p) : !IsBlack(p)) return false;
     }
     for (int column = 0; column < width; ++column) {
         const uint8_t* p = picture.At(column, y + h / 2);
-        if ((column >= x && column < x + w) ? !IsFill(p) : !IsBlack(p)) return false;
+        if ((column >= x && column < x + w) ? !IsPicture(p) : !IsBlack(p)) return false;
     }
     return true;
 }
