@@ -46,7 +46,7 @@ void ConfirmQuitState::Init() {
         highlights[i] = AddScreenSprite(overlay, highlightTextures[i], centre, size, kHighlightDepth);
     }
     selection = kConfirmQuitNo;
-    wipe = CreateScreenWipe(application);
+    wipe = CreateScreenWipe(application, wipeTexture);
 }
 
 void ConfirmQuitState::Update() {

@@ -42,6 +42,7 @@ public:
     UISprite* highlights[kConfirmQuitItemCount] = {};
     int32_t highlightTextures[kConfirmQuitItemCount] = {};
     ScreenWipe* wipe = nullptr;
+    int32_t wipeTexture = -1;  // the wipe panels' picture, loaded by the first Init
 };
 
 // Creates the state through the MemoryManager.

@@ -37,6 +37,7 @@ public:
     UISprite* highlights[1] = {};
     int32_t highlightTextures[1] = {-1};
     ScreenWipe* wipe = nullptr;
+    int32_t wipeTexture = -1;  // the wipe panels' picture, loaded by the first Init
 };
 
 // Creates the state through the MemoryManager.

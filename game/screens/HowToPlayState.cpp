@@ -66,7 +66,7 @@ void HowToPlayState::Init() {
         AddScreenSprite(overlay, buttonTextures[0], kBackCentre, glm::vec2(s * 5.234375f, s * 0.6875f), kButtonDepth);
     highlights[0] = AddScreenSprite(overlay, highlightTextures[0], kBackCentre, glm::vec2(s * 5.390625f, s * 0.625f),
                                     kHighlightDepth);
-    wipe = CreateScreenWipe(application);
+    wipe = CreateScreenWipe(application, wipeTexture);
 }
 
 void HowToPlayState::Update() {

@@ -47,6 +47,7 @@ public:
     UISprite* highlights[1] = {};
     int32_t highlightTextures[1] = {-1};
     ScreenWipe* wipe = nullptr;
+    int32_t wipeTexture = -1;  // the wipe panels' picture, loaded by the first Init
 
 private:
     // Hides the current page, turns one page in `direction` on the first frame of a push (while

@@ -62,7 +62,7 @@ void MainMenuGameState::Init() {
         fraction -= kButtonFractionStep;
     }
     selection = 0;
-    wipe = CreateScreenWipe(application);
+    wipe = CreateScreenWipe(application, wipeTexture);
 }
 
 void MainMenuGameState::Update() {

@@ -40,6 +40,7 @@ public:
     UISprite* highlights[kMainMenuItemCount] = {};  // the underlay behind each button
     int32_t highlightTextures[kMainMenuItemCount] = {};
     ScreenWipe* wipe = nullptr;
+    int32_t wipeTexture = -1;  // the wipe panels' picture, loaded by the first Init
 };
 
 // Creates the state through the MemoryManager.

@@ -29,9 +29,11 @@ void RemoveScreenSprites(UIManager& overlay, UISprite** sprites, uint32_t count)
     for (uint32_t i = 0; i < count; ++i) RemoveScreenSprite(overlay, sprites[i]);
 }
 
-ScreenWipe* CreateScreenWipe(Application* application) {
+ScreenWipe* CreateScreenWipe(Application* application, int32_t& panelTexture) {
     ScreenWipe* wipe = NewObject<ScreenWipe>();
+    wipe->texture = panelTexture;
     wipe->Init(application);
+    panelTexture = wipe->texture;
     return wipe;
 }
 

@@ -29,7 +29,8 @@ UISprite* AddScreenSprite(UIManager& overlay, int32_t texture, glm::vec3 centre,
 void RemoveScreenSprite(UIManager& overlay, UISprite*& sprite);
 // The same for each of `count` sprites.
 void RemoveScreenSprites(UIManager& overlay, UISprite** sprites, uint32_t count);
-// A new wipe (texture -1, no panels) that starts revealing the screen.
-ScreenWipe* CreateScreenWipe(Application* application);
+// A new wipe (no panels) that starts revealing the screen. Its panel picture is `panelTexture`,
+// loaded (and kept there) when -1: the screen keeps it, so a restart does not load it again.
+ScreenWipe* CreateScreenWipe(Application* application, int32_t& panelTexture);
 // Removes the wipe's panels, returns its record and forgets it; null does nothing.
 void FreeScreenWipe(ScreenWipe*& wipe);

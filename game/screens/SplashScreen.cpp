@@ -18,7 +18,7 @@ void SplashScreen::Init() {
     timer = 0.0f;
     picture = AddScreenSprite(ScreenOverlay(application), pictureTexture, glm::vec3(0.5f, 0.28125f, 0.0f),
                               kScreenSize, kPictureDepth);
-    wipe = CreateScreenWipe(application);
+    wipe = CreateScreenWipe(application, wipeTexture);
 }
 
 void SplashScreen::Update(WipeCallback timeUp) {

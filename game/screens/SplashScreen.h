@@ -18,6 +18,7 @@ struct SplashScreen {
     int32_t pictureTexture = -1;          // overlay texture of the picture
     float timer = 0.0f;                   // seconds since Init
     ScreenWipe* wipe = nullptr;           // this screen's transition; none after Free
+    int32_t wipeTexture = -1;             // the wipe panels' picture, loaded by the first Init
 
     // Loads the picture's texture.
     void Load(const char* pictureFile);
