@@ -1,11 +1,12 @@
 // Cost of one renderer frame with an empty scene at 1280x720: the scene-target clear, the effect
-// chain and the letterboxed output with the swap. Needs an X display (xvfb-run -a); run from the
+// chain and the letterboxed output with the swap; "allocs" counts heap allocations per frame. Needs an X display (xvfb-run -a); run from the
 // run-time tree so that the shader configuration is found.
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/graphics/Renderer.h"
 #include "host/HostWindow.h"
 
@@ -27,7 +28,11 @@ void BM_RenderFrame(benchmark::State& state) {
         if (!renderer.Init(window, 1280, 720)) {
             state.SkipWithError("the renderer could not start");
         } else {
+            renderer.RenderFrame();  // first use of every target and program
+            TakeAllocationCount();
             for (auto _ : state) renderer.RenderFrame();
+            state.counters["allocs"] = benchmark::Counter(static_cast<double>(TakeAllocationCount()),
+                                                          benchmark::Counter::kAvgIterations);
         }
     }
     host::DestroyHostWindow(window);

@@ -4,6 +4,7 @@
 // Uses the generated models and textures of the run-time tree. Needs an X display
 // (xvfb-run -a). A few frames run before the measurement (the driver compiles its shader
 // variants on first use), and every frame ends with glFinish, so the GPU's work is inside the measurement.
+// "allocs" counts the heap allocations of a frame.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "bench/AllocationCounter.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "host/HostWindow.h"
@@ -99,10 +101,13 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
             // The first frames compile the GL driver's shader variants: not part of a frame's cost.
             for (int i = 0; i < 3; ++i) frame(renderer);
             glFinish();
+            TakeAllocationCount();
             for (auto _ : state) {
                 frame(renderer);
                 glFinish();
             }
+            state.counters["allocs"] = benchmark::Counter(static_cast<double>(TakeAllocationCount()),
+                                                          benchmark::Counter::kAvgIterations);
             renderer.currentCamera = renderer.defaultCamera;
         }
     }
