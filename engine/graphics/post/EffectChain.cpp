@@ -46,6 +46,8 @@ EffectRender* EffectChain::AddEffect(const std::string& name, EffectDesc desc) {
     EffectRender* effect = CreateByName(name, desc);
     if (effect == nullptr) return nullptr;
     effects.emplace_back(effect);
+    // Room for every output at load: the map is refilled each frame.
+    publishedOutputs.reserve(publishedOutputs.capacity() + effect->outputs.size());
     return effect;
 }
 
@@ -57,6 +59,7 @@ void EffectChain::CreateFirstEffect(ShaderProgram* program) {
     desc.passCount = 1;
     desc.programs = {program};
     first = std::make_unique<FirstEffect>(desc);
+    publishedOutputs.reserve(publishedOutputs.capacity() + first->outputs.size());
     outputProgram = program;
     current = first.get();
 }
