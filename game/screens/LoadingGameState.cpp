@@ -19,7 +19,7 @@ void LoadingGameState::Load() {
 void LoadingGameState::Init() {
     picture = AddScreenSprite(ScreenOverlay(application), pictureTexture, kFullScreenCentre, kScreenSize,
                               kPictureDepth);
-    // Kept for the screens' common shape; its fields keep their defaults (texture -1, no panels).
+    // Never initialised: the record keeps its defaults (texture -1, no panels) and shows nothing.
     wipe = NewObject<ScreenWipe>();
 }
 
