@@ -6,7 +6,7 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "host/HostWindow.h"
+#include "tests/support/SceneTargetTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,33 +15,13 @@
 
 namespace {
 
-constexpr int kSceneWidth = 1280;
-constexpr int kSceneHeight = 720;
-
-// A camera at `eye` looking at `target` (its transform stores the eye negated).
-Camera LookFrom(const glm::vec3& eye, const glm::vec3& target) {
-    const glm::vec3 z = glm::normalize(eye - target);
-    const glm::vec3 x = glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
-    const glm::vec3 y = glm::cross(z, x);
-    Camera camera;
-    camera.transform = glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(-eye, 1));
-    return camera;
-}
-
-class ParticlePassTest : public testing::Test {
+class ParticlePassTest : public SceneTargetTest {
 protected:
+    ParticlePassTest() : SceneTargetTest("Particle pass test") {}
     void SetUp() override {
-        window = host::CreateHostWindow("Particle pass test", 0, 0, kSceneWidth, kSceneHeight, false, 0);
-        if (window == nullptr) GTEST_SKIP() << "no window (run under xvfb-run -a)";
-        host::ShowHostWindow(window);
-        ASSERT_TRUE(renderer.Init(window, kSceneWidth, kSceneHeight));
+        SceneTargetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         camera = LookFrom(glm::vec3(0, 0, 50), glm::vec3(0));
-        renderer.currentCamera = &camera;
-    }
-    void TearDown() override {
-        renderer.currentCamera = renderer.defaultCamera;
-        renderer.Shutdown();
-        if (window != nullptr) host::DestroyHostWindow(window);
     }
 
     // An effect that emits eight still particles per 16 ms frame at `where`, each a white sprite
@@ -58,30 +38,9 @@ protected:
         system->tint = glm::vec4(0.1f, 0.05f, 0.025f, 1.0f);
         return system;
     }
-
-    void ReadScene() {
-        pixels.assign(static_cast<size_t>(kSceneWidth) * kSceneHeight * 4, 0.0f);
-        SetCachedActiveTexture(0);
-        glBindTexture(GL_TEXTURE_2D, renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, pixels.data());
-        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    }
-    // The scene colour where a world point lands.
-    glm::vec3 At(const glm::vec3& world) const {
-        const glm::vec4 clip = renderer.viewProjection * glm::vec4(world, 1.0f);
-        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kSceneWidth);
-        const int y = static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kSceneHeight);
-        const float* p = &pixels[(static_cast<size_t>(y) * kSceneWidth + x) * 4];
-        return glm::vec3(p[0], p[1], p[2]);
-    }
-
-    host::HostWindow* window = nullptr;
-    Renderer renderer;
-    Camera camera;
-    std::vector<float> pixels;
 };
 
-void ExpectColour(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
+void ExpectColour(const glm::vec4& actual, const glm::vec3& expected, const char* what) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], 0.01f) << what << " channel " << c;
 }
 

@@ -13,12 +13,9 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/assets/formats/ModelFormat.h"
 #include "engine/graphics/context/GLStateCache.h"
-#include "host/HostWindow.h"
+#include "tests/support/SceneTargetTest.h"
 
 namespace {
-
-constexpr int kSceneWidth = 1280;
-constexpr int kSceneHeight = 720;
 
 // Two triangles p, p+a, p+a+b and p, p+a+b, p+b; they face along a x b. Vertices weigh 1 on joint 0.
 void AppendQuad(ModelFileData& data, const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
@@ -59,33 +56,19 @@ ModelFileData Box(const glm::vec3& centre, float half) {
     return data;
 }
 
-// A camera at `eye` looking at `target` (its transform stores the eye negated).
-Camera LookFrom(const glm::vec3& eye, const glm::vec3& target) {
-    const glm::vec3 z = glm::normalize(eye - target);
-    const glm::vec3 x = glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
-    const glm::vec3 y = glm::cross(z, x);
-    Camera camera;
-    camera.transform = glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(-eye, 1));
-    return camera;
-}
-
-class ScenePixelTest : public testing::Test {
+class ScenePixelTest : public SceneTargetTest {
 protected:
+    ScenePixelTest() : SceneTargetTest("Scene test") {}
     void SetUp() override {
-        window = host::CreateHostWindow("Scene test", 0, 0, kSceneWidth, kSceneHeight, false, 0);
-        if (window == nullptr) GTEST_SKIP() << "no window (run under xvfb-run -a)";
-        host::ShowHostWindow(window);
-        ASSERT_TRUE(renderer.Init(window, kSceneWidth, kSceneHeight));
+        SceneTargetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         folder = std::filesystem::path(testing::TempDir()) / ("scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         white = AddTexture(renderer.assets.textures, glm::u8vec4(255), kColourTextureUnit);
         black = AddTexture(renderer.assets.emissiveTextures, glm::u8vec4(0, 0, 0, 255), kEmissiveTextureUnit);
-        renderer.currentCamera = &camera;
     }
     void TearDown() override {
-        renderer.currentCamera = renderer.defaultCamera;
-        renderer.Shutdown();
-        if (window != nullptr) host::DestroyHostWindow(window);
+        SceneTargetTest::TearDown();
         std::filesystem::remove_all(folder);
     }
 
@@ -128,29 +111,13 @@ protected:
     // Draws one frame and keeps the scene target's colour.
     void DrawFrame() {
         ASSERT_TRUE(renderer.RenderFrame());
-        pixels.assign(static_cast<size_t>(kSceneWidth) * kSceneHeight * 4, 0.0f);
-        SetCachedActiveTexture(0);
-        glBindTexture(GL_TEXTURE_2D, renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, pixels.data());
-        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    }
-    // The scene colour where a world point lands.
-    glm::vec4 At(const glm::vec3& world) const {
-        const glm::vec4 clip = renderer.viewProjection * glm::vec4(world, 1.0f);
-        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kSceneWidth);
-        const int y = static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kSceneHeight);
-        const float* p = &pixels[(static_cast<size_t>(y) * kSceneWidth + x) * 4];
-        return glm::vec4(p[0], p[1], p[2], p[3]);
+        ReadScene();
     }
 
-    host::HostWindow* window = nullptr;
-    Renderer renderer;
-    Camera camera;
     std::filesystem::path folder;
     int modelCount = 0;
     int32_t white = 0;
     int32_t black = 0;
-    std::vector<float> pixels;
 };
 
 void ExpectColour(const glm::vec4& actual, const glm::vec3& expected, const char* what) {

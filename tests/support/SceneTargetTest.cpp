@@ -1,0 +1,42 @@
+#include "tests/support/SceneTargetTest.h"
+
+#include "engine/graphics/context/GLStateCache.h"
+
+Camera LookFrom(const glm::vec3& eye, const glm::vec3& target) {
+    const glm::vec3 z = glm::normalize(eye - target);
+    const glm::vec3 x = glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
+    const glm::vec3 y = glm::cross(z, x);
+    Camera camera;
+    camera.transform = glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(-eye, 1));
+    return camera;
+}
+
+void SceneTargetTest::SetUp() {
+    window = host::CreateHostWindow(windowTitle, 0, 0, kSceneWidth, kSceneHeight, false, 0);
+    if (window == nullptr) GTEST_SKIP() << "no window (run under xvfb-run -a)";
+    host::ShowHostWindow(window);
+    ASSERT_TRUE(renderer.Init(window, kSceneWidth, kSceneHeight));
+    renderer.currentCamera = &camera;
+}
+
+void SceneTargetTest::TearDown() {
+    renderer.currentCamera = renderer.defaultCamera;
+    renderer.Shutdown();
+    if (window != nullptr) host::DestroyHostWindow(window);
+}
+
+void SceneTargetTest::ReadScene() {
+    pixels.assign(static_cast<size_t>(kSceneWidth) * kSceneHeight * 4, 0.0f);
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, pixels.data());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+glm::vec4 SceneTargetTest::At(const glm::vec3& world) const {
+    const glm::vec4 clip = renderer.viewProjection * glm::vec4(world, 1.0f);
+    const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kSceneWidth);
+    const int y = static_cast<int>((clip.y / clip.w * 0.5f + 0.5f) * kSceneHeight);
+    const float* p = &pixels[(static_cast<size_t>(y) * kSceneWidth + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]);
+}
