@@ -1,6 +1,5 @@
 #include "tests/support/GameProcess.h"
 
-#include <IL/il.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,24 +10,6 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-
-Picture LoadPicture(const fs::path& path) {
-    static const bool initialised = (ilInit(), true);
-    (void)initialised;
-    Picture result;
-    ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
-    ilEnable(IL_ORIGIN_SET);
-    ILuint image = ilGenImage();
-    ilBindImage(image);
-    if (ilLoadImage(path.c_str()) && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
-        result.width = ilGetInteger(IL_IMAGE_WIDTH);
-        result.height = ilGetInteger(IL_IMAGE_HEIGHT);
-        const ILubyte* data = ilGetData();
-        result.pixels.assign(data, data + static_cast<size_t>(result.width) * result.height * 4);
-    }
-    ilDeleteImages(1, &image);
-    return result;
-}
 
 GameProcess::GameProcess(const fs::path& folder, const GameConfig& config)
     : folder(folder), settings(folder / "Documents" / "Harlowen" / "Ostravel"), frame(folder / "frame.png") {

@@ -5,12 +5,13 @@
 
 #include <sys/types.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/Picture.h"
 
 // The settings written to Config.xml, as the text of each value.
 struct GameConfig {
@@ -22,18 +23,6 @@ struct GameConfig {
     std::string music = "0";
     std::string muted = "1";
 };
-
-// A window capture read from a PNG file, RGBA, first row at the top.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-
-    const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-// Reads a PNG file; an empty picture when it cannot be read (a frame half written, say).
-Picture LoadPicture(const std::filesystem::path& path);
 
 // One game process. The destructor kills a game still running and removes the folder.
 class GameProcess {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <IL/il.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,37 +12,16 @@
 #include "engine/graphics/shaders/ShaderSource.h"
 #include "host/Files.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/Picture.h"
 #include "host/HostWindow.h"
 #include "tests/engine/graphics/GLCallGuard.h"
 
 namespace {
 
-// An RGBA8 image read from a PNG file, first row at the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-
-    glm::u8vec4 At(int x, int y) const {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-        return glm::u8vec4(p[0], p[1], p[2], p[3]);
-    }
-};
-
-Image LoadPng(const std::string& path) {
-    Image result;
-    ilOriginFunc(IL_ORIGIN_UPPER_LEFT);
-    ILuint image = ilGenImage();
-    ilBindImage(image);
-    if (ilLoadImage(path.c_str()) && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
-        result.width = ilGetInteger(IL_IMAGE_WIDTH);
-        result.height = ilGetInteger(IL_IMAGE_HEIGHT);
-        const ILubyte* data = ilGetData();
-        result.pixels.assign(data, data + static_cast<size_t>(result.width) * result.height * 4);
-    }
-    ilDeleteImages(1, &image);
-    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
-    return result;
+// One pixel of a picture read back from a PNG file.
+glm::u8vec4 PixelAt(const Picture& picture, int x, int y) {
+    const uint8_t* p = picture.At(x, y);
+    return glm::u8vec4(p[0], p[1], p[2], p[3]);
 }
 
 bool IsBlack(glm::u8vec4 pixel) {
@@ -142,17 +119,17 @@ TEST_F(RendererTest, StartUpTruncatesTheSpareAndResizeRoundsIt) {
 }
 
 // The rows of each kind down the middle column and the columns of each kind along the middle row.
-void ExpectPicture(const Image& image, int x, int y, int width, int height) {
+void ExpectPicture(const Picture& image, int x, int y, int width, int height) {
     ASSERT_FALSE(image.pixels.empty());
     for (int row = 0; row < image.height; ++row) {
         const bool inside = row >= y && row < y + height;
-        const glm::u8vec4 pixel = image.At(image.width / 2, row);
+        const glm::u8vec4 pixel = PixelAt(image, image.width / 2, row);
         ASSERT_TRUE(inside ? IsFill(pixel) : IsBlack(pixel)) << "row " << row;
     }
     const int middleRow = y + height / 2;
     for (int column = 0; column < image.width; ++column) {
         const bool inside = column >= x && column < x + width;
-        const glm::u8vec4 pixel = image.At(column, middleRow);
+        const glm::u8vec4 pixel = PixelAt(image, column, middleRow);
         ASSERT_TRUE(inside ? IsFill(pixel) : IsBlack(pixel)) << "column " << column;
     }
 }
@@ -172,7 +149,7 @@ TEST_F(RendererTest, EveryFrameShowsTheSceneLetterboxedAndAResizeMovesIt) {
     EXPECT_TRUE(renderer->screenshotPath.empty());
     {
         SCOPED_TRACE("1024x640");
-        const Image image = LoadPng(path);
+        const Picture image = LoadPicture(path);
         EXPECT_EQ(image.width, 1024);
         EXPECT_EQ(image.height, 640);
         ExpectPicture(image, 0, 32, 1024, 576);
@@ -190,7 +167,7 @@ TEST_F(RendererTest, EveryFrameShowsTheSceneLetterboxedAndAResizeMovesIt) {
     renderer->RenderFrame();
     {
         SCOPED_TRACE("1200x600");
-        const Image image = LoadPng(path);
+        const Picture image = LoadPicture(path);
         EXPECT_EQ(image.width, 1200);
         ExpectPicture(image, 67, 0, 1067, 600);
     }
@@ -211,7 +188,7 @@ TEST_F(RendererTest, ANoInputEffectInTheChainCarriesThePictureThrough) {
     renderer->screenshotPath = path;
     renderer->RenderFrame();
     EXPECT_EQ(renderer->effects.GetCurrentEffect(), copy);
-    ExpectPicture(LoadPng(path), 0, 32, 1024, 576);
+    ExpectPicture(LoadPicture(path), 0, 32, 1024, 576);
 }
 
 TEST_F(RendererTest, AChangedStaticVertexShaderIsReloadedAfterTheFrame) {
