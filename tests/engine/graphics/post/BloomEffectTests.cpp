@@ -12,6 +12,7 @@
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
 #include "host/HostWindow.h"
+#include "tests/engine/graphics/post/HDRChainFixture.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -24,22 +25,15 @@ constexpr int kSpotY = 344;
 constexpr int kSpotSize = 32;
 
 // The renderer's chain: the first effect, HDR (id 1) and bloom (id 2) with the game's programs.
-class BloomEffectTest : public testing::Test {
+class BloomEffectTest : public HDRChainFixture {
 protected:
     void SetUp() override {
-        if (!gl.IsReady()) GTEST_SKIP() << "no GL context (run under xvfb-run -a)";
-        ASSERT_TRUE(LoadShaderEffects(sources, programs));
-        CreateScreenQuad();
-        chain.CreateFirstEffect(programs.Get("PostRender"));
+        HDRChainFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         EffectDesc desc;
-        desc.programs = {programs.Get("HDR")};
-        ASSERT_NE(chain.AddEffect("HDREffect", desc), nullptr);
         desc.programs = {programs.Get("Blur"), programs.Get("Average"), programs.Get("EmissiveFilter")};
         bloom = dynamic_cast<BloomEffect*>(chain.AddEffect("BloomEffect", desc));
         ASSERT_NE(bloom, nullptr);
-    }
-    void TearDown() override {
-        if (gl.IsReady()) DestroyScreenQuad();
     }
 
     // A black scene with the glowing square in its emissive target, through the whole chain.
@@ -62,10 +56,6 @@ protected:
     }
     int Red(int x, int y) const { return result[(static_cast<size_t>(y) * kWidth + x) * 4]; }
 
-    GLTestContext gl;
-    ShaderSourceLibrary sources;
-    ProgramRegistry programs;
-    EffectChain chain;
     BloomEffect* bloom = nullptr;
     std::vector<uint8_t> result;
 };

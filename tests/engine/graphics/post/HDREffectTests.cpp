@@ -7,26 +7,18 @@
 #include "engine/graphics/shaders/ProgramRegistry.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
+#include "tests/engine/graphics/post/HDRChainFixture.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
 
 // The first effect and an HDR effect with the game's "HDR" program, as the renderer chains them.
-class HDREffectTest : public testing::Test {
+class HDREffectTest : public HDRChainFixture {
 protected:
     void SetUp() override {
-        if (!gl.IsReady()) GTEST_SKIP() << "no GL context (run under xvfb-run -a)";
-        ASSERT_TRUE(LoadShaderEffects(sources, programs));
-        CreateScreenQuad();
-        chain.CreateFirstEffect(programs.Get("PostRender"));
-        EffectDesc desc;
-        desc.programs = {programs.Get("HDR")};
-        hdr = dynamic_cast<HDREffect*>(chain.AddEffect("HDREffect", desc));
-        ASSERT_NE(hdr, nullptr);
+        HDRChainFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_NE(hdr->program, nullptr);
-    }
-    void TearDown() override {
-        if (gl.IsReady()) DestroyScreenQuad();
     }
 
     // Fills the scene's half-float colour with `value`, runs the chain and reads the red of the
@@ -44,12 +36,6 @@ protected:
                              sizeof pixel, pixel);
         return pixel[0];
     }
-
-    GLTestContext gl;
-    ShaderSourceLibrary sources;
-    ProgramRegistry programs;
-    EffectChain chain;
-    HDREffect* hdr = nullptr;
 };
 
 TEST_F(HDREffectTest, BrightSceneValuesAreCompressedBelowWhite) {
