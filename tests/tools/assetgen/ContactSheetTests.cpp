@@ -14,6 +14,7 @@
 #include "host/Files.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/tools/assetgen/DataPaths.h"
+#include "tests/tools/assetgen/PictureFile.h"
 
 namespace {
 
@@ -72,21 +73,6 @@ int Measure(FT_Face face, const std::string& text) {
     for (char c : text)
         if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x >> 6;
     return width;
-}
-
-// Writes the read-back pixels as an opaque picture (blending left the target's alpha below 1).
-bool SavePng(const std::string& path, std::vector<uint8_t> bottomFirst, int width, int height) {
-    for (size_t i = 3; i < bottomFirst.size(); i += 4) bottomFirst[i] = 255;
-    ILuint image = ilGenImage();
-    ilBindImage(image);
-    bool saved = ilTexImage(width, height, 1, 4, IL_RGBA, IL_UNSIGNED_BYTE, const_cast<uint8_t*>(bottomFirst.data()));
-    if (saved) {
-        ilRegisterOrigin(IL_ORIGIN_LOWER_LEFT);
-        ilEnable(IL_FILE_OVERWRITE);
-        saved = ilSave(IL_PNG, path.c_str()) == IL_TRUE;
-    }
-    ilDeleteImage(image);
-    return saved;
 }
 
 TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
@@ -159,9 +145,7 @@ TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
-    const std::filesystem::path folder = std::filesystem::path(OSTRAVEL_BINARY_DIR) / "pictures";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(SavePng((folder / "contact-sheet.png").string(), pixels, width, height));
+    EXPECT_TRUE(SavePictureFile("contact-sheet.png", pixels, width, height));
 }
 
 // One sprite of a screen: picture, centre and size in overlay units (x 0..1, y 0..0.5625).
@@ -214,9 +198,7 @@ void DrawMockScreen(const std::string& name, const std::vector<MockSprite>& spri
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
-    const std::filesystem::path folder = std::filesystem::path(OSTRAVEL_BINARY_DIR) / "pictures";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(SavePng((folder / (name + ".png")).string(), pixels, width, height));
+    EXPECT_TRUE(SavePictureFile(name + ".png", pixels, width, height));
 }
 
 // The main menu, the set-up screen and the match HUD put together from their layout tables,

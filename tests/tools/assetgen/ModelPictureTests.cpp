@@ -20,6 +20,7 @@
 #include "engine/graphics/assets/formats/ModelFormat.h"
 #include "host/Files.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/tools/assetgen/PictureFile.h"
 #include "tools/assetgen/ModelCatalogue.h"
 
 namespace {
@@ -52,21 +53,8 @@ GLuint LoadTexture(const std::string& file) {
     return name;
 }
 
-bool SavePicture(const std::string& path, const TestFramebuffer& framebuffer) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::vector<uint8_t> pixels = framebuffer.ReadPixels();
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    ILuint image = ilGenImage();
-    ilBindImage(image);
-    bool saved = ilTexImage(framebuffer.GetWidth(), framebuffer.GetHeight(), 1, 4, IL_RGBA, IL_UNSIGNED_BYTE,
-                            pixels.data()) == IL_TRUE;
-    if (saved) {
-        ilRegisterOrigin(IL_ORIGIN_LOWER_LEFT);
-        ilEnable(IL_FILE_OVERWRITE);
-        saved = ilSave(IL_PNG, path.c_str()) == IL_TRUE;
-    }
-    ilDeleteImage(image);
-    return saved;
+bool SavePicture(const std::string& fileName, const TestFramebuffer& framebuffer) {
+    return SavePictureFile(fileName, framebuffer.ReadPixels(), framebuffer.GetWidth(), framebuffer.GetHeight());
 }
 
 // One cell of a sheet: viewport, background, camera looking at `target` from `yaw` degrees.
@@ -139,10 +127,6 @@ glm::mat4 World(glm::vec3 position, glm::vec3 rotation, glm::vec3 scale = glm::v
     return glm::scale(m, scale);
 }
 
-std::string PictureFolder() {
-    return std::string(OSTRAVEL_BINARY_DIR) + "/pictures";
-}
-
 }  // namespace
 
 // Rows: the eleven clips in order (clip 0 at the top). Columns: eight moments from the start of
@@ -181,7 +165,7 @@ TEST(ModelPictureTest, CharacterTurntableInEveryClip) {
         for (GLuint name : {texture, ghost, glow}) glDeleteTextures(1, &name);
     }
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterTurntable.png", framebuffer));
+    EXPECT_TRUE(SavePicture("CharacterTurntable.png", framebuffer));
 }
 
 // Close-ups of the blue character: front and back, the aim from the side, the shield pose,
@@ -219,7 +203,7 @@ TEST(ModelPictureTest, CharacterCloseUps) {
     }
     for (GLuint name : {texture, ghost, glow}) glDeleteTextures(1, &name);
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_TRUE(SavePicture(PictureFolder() + "/CharacterCloseUps.png", framebuffer));
+    EXPECT_TRUE(SavePicture("CharacterCloseUps.png", framebuffer));
 }
 
 // Every static model of the catalogue, framed by its own bounds, seen from above at an angle.
@@ -253,7 +237,7 @@ TEST(ModelPictureTest, ContactSheetOfEveryModel) {
         if (glow != 0) glDeleteTextures(1, &glow);
     }
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_TRUE(SavePicture(PictureFolder() + "/ModelContactSheet.png", framebuffer));
+    EXPECT_TRUE(SavePicture("ModelContactSheet.png", framebuffer));
 }
 
 // Each theme's pieces put together the way a level places them, with two players in it: the
@@ -330,5 +314,5 @@ TEST(ModelPictureTest, ArenaSceneOfEveryTheme) {
     }
     for (GLuint texture : {palette, red, blue, shieldTexture, paletteGlow, redGlow, blueGlow}) glDeleteTextures(1, &texture);
     glDisable(GL_SCISSOR_TEST);
-    EXPECT_TRUE(SavePicture(PictureFolder() + "/ArenaScenes.png", framebuffer));
+    EXPECT_TRUE(SavePicture("ArenaScenes.png", framebuffer));
 }
