@@ -75,13 +75,22 @@ int Measure(FT_Face face, const std::string& text) {
     return width;
 }
 
-TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
-    GLTestContext context(64, 64);
-    ASSERT_TRUE(context.IsReady());
+// What both sheets draw with: the engine's texture loader with the origin at the lower left, and
+// fixed-function drawing without depth or culling, blended by alpha.
+void UseSheetState() {
     ilInit();
     ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
     ilEnable(IL_ORIGIN_SET);
+    glUseProgram(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
 
+TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
+    GLTestContext context(64, 64);
+    ASSERT_TRUE(context.IsReady());
     std::vector<PicturePath> pictures = kUiPictures;
     pictures.insert(pictures.end(), kEffectPictures.begin(), kEffectPictures.end());
     const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
@@ -89,11 +98,7 @@ TEST(ContactSheet, EveryPictureDrawsThroughTheEngineTextureLoader) {
     TestFramebuffer target(width, height);
     ASSERT_TRUE(target.IsComplete());
 
-    glUseProgram(0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    UseSheetState();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, width, 0, height, -1, 1);
@@ -206,14 +211,7 @@ void DrawMockScreen(const std::string& name, const std::vector<MockSprite>& spri
 TEST(ContactSheet, ScreensComposedFromTheirLayouts) {
     GLTestContext context(64, 64);
     ASSERT_TRUE(context.IsReady());
-    ilInit();
-    ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
-    ilEnable(IL_ORIGIN_SET);
-    glUseProgram(0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    UseSheetState();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
