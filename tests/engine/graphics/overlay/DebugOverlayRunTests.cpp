@@ -44,6 +44,12 @@ struct Point {
 
 class DebugOverlayRunTest : public ::testing::Test {
 protected:
+    // NOTE: xdotool sends a key to a window through the X server's test extension while that
+    // window has the focus and as a plain event otherwise, so a key-up can miss a key-down that
+    // went to the server; F1 would stay held for the next window that gains the focus. Let go of
+    // it on the server itself (a key-up for a key not held changes nothing).
+    void TearDown() override { RunXdotool("xdotool keyup F1 > /dev/null 2>&1", 1); }
+
     // The pixels that the two labels cover fully, drawn by our own overlay into a picture-sized
     // target, in window coordinates.
     std::vector<Point> FullyCoveredLabelPixels() {
