@@ -39,6 +39,8 @@ void Level::RegisterCreators(Renderer* newRenderer) {
 
     objectCreators.clear();
     objectCreators.emplace(ObjectType::Object, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Player, &CreatePlayerCharacter);
+    objectCreators.emplace(ObjectType::Ghost, &CreateGhost);
     objectCreators.emplace(ObjectType::Wall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::ArenaFloor, &CreateBasicObject);
     objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
