@@ -46,6 +46,11 @@ void Level::RegisterCreators(Renderer* newRenderer) {
     objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
     objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Emp, &CreateEMP);
+    objectCreators.emplace(ObjectType::StunLink, &CreateStunLink);
 
     projectileCreators.clear();
+    projectileCreators.emplace(ProjectileType::ChargedShot, &CreateProjectile);
+    projectileCreators.emplace(ProjectileType::Laser, &CreateLaser);
+    projectileCreators.emplace(ProjectileType::LaserGuide, &CreateLaserGuide);
 }
