@@ -8,6 +8,7 @@
 #include "game/objects/PowerUpsSpawner.h"
 #include "game/objects/PowerUpsText.h"
 #include "game/objects/Shield.h"
+#include "game/objects/Shield360.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ BasicObject* CreateShield(const void* record) {
     return shield;
 }
 
+BasicObject* CreateShield360(const void* record) {
+    Shield360* shield = NewObject<Shield360>();
+    shield->Init(*static_cast<const ObjectDesc*>(record));
+    return shield;
+}
+
 BasicObject* CreatePowerUpsText(const void* record) {
     PowerUpsText* text = NewObject<PowerUpsText>();
     text->Init(*static_cast<const ObjectDesc*>(record));
@@ -75,6 +82,7 @@ void Level::RegisterCreators(Renderer* newRenderer) {
     objectCreators.emplace(ObjectType::PowerUp, &CreatePowerUps);
     objectCreators.emplace(ObjectType::PowerUpSpawner, &CreatePowerUpsSpawner);
     objectCreators.emplace(ObjectType::Shield, &CreateShield);
+    objectCreators.emplace(ObjectType::Shield360, &CreateShield360);
     objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::PowerUpText, &CreatePowerUpsText);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
