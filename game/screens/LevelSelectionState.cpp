@@ -23,6 +23,16 @@ void LevelSelectionState::Load() {
 }
 
 void LevelSelectionState::Init() {
+    ResetPlayers();
+    BuildSprites();
+    for (int32_t slot = 1; slot <= kSetupSlotCount; ++slot) {
+        HidePanelElements(slot, kAllPanelElements);
+        ShowPanelElements(slot, kPanelPrompt);
+    }
+    wipe = CreateScreenWipe(application, wipeTexture);
+}
+
+void LevelSelectionState::ResetPlayers() {
     // Every visit starts with nobody joined and the tutorial selected; the rules and the level
     // file keep their values.
     for (int32_t& controller : g_SlotController) controller = kControllerFree;
@@ -38,12 +48,6 @@ void LevelSelectionState::Init() {
     g_JoinedControllers.clear();
     g_SelectedLevel = 0;
     g_NumPlayers = 0;
-    BuildSprites();
-    for (int32_t slot = 1; slot <= kSetupSlotCount; ++slot) {
-        HidePanelElements(slot, kAllPanelElements);
-        ShowPanelElements(slot, kPanelPrompt);
-    }
-    wipe = CreateScreenWipe(application, wipeTexture);
     std::memset(padJoined, 0, sizeof padJoined);
 }
 

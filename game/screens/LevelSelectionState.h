@@ -69,6 +69,9 @@ public:
     void SetApp(Application* application) override;
 
     // --- behaviour (LevelSelectionState_Input.cpp) ---
+    // The behaviour part of Init: nobody joined, join phase, no focus, the tutorial selected,
+    // g_JoinedControllers emptied; the rules and g_LevelPath keep their values.
+    void ResetPlayers();
     // Input of controller id 0-5 (any other id reads nothing).
     bool IsRightHeld(int32_t controller) const;
     bool IsLeftHeld(int32_t controller) const;
