@@ -5,7 +5,7 @@
 
 class TiXmlDocument;
 
-// Loads the XML file at `path` (resolved as every data path is) into `document`. Only a regular
-// file is read: a missing file, a folder, a pipe or a device is reported on stdout with the file
-// name and gives false, as does text that does not parse.
+// Loads the XML file at `path` into `document` through the one safe data-file open (a regular
+// file of a sane size, nesting checked before parsing). False, with the file name and the reason
+// on stdout, when it cannot be read or parsed.
 bool LoadLevelXml(const std::string& path, TiXmlDocument& document);
