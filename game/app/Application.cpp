@@ -22,6 +22,12 @@ uint8_t g_PrevKeys[256] = {};
 uint8_t g_MouseButtons = 0;
 uint8_t g_PrevMouseButtons = 0;
 std::vector<int32_t> g_JoinedControllers;
+uint32_t g_NumPlayers = 2;
+int32_t g_SlotController[4] = {6, 6, 6, 6};
+int32_t g_SelectedLevel = 0;
+const char* g_LevelPath = "data/level/PrototypeLevel.xml";
+uint32_t g_ScoreLimit = 10;
+uint32_t g_RoundTimeSetting = 50;
 
 namespace {
 

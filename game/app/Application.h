@@ -92,6 +92,14 @@ extern uint8_t g_PrevMouseButtons;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;
+// The other match globals that the set-up screen writes and the match reads when it loads.
+// Controller ids: 0-3 the pads, 4 keyboard layout A, 5 keyboard layout B, 6 a free slot.
+extern uint32_t g_NumPlayers;        // joined players (2 at the program's start)
+extern int32_t g_SlotController[4];  // controller id of each player slot
+extern int32_t g_SelectedLevel;      // 0 Tutorial, 1 Stonehenge, 2 Factory, 3 Oriental
+extern const char* g_LevelPath;      // level file of the confirmed level
+extern uint32_t g_ScoreLimit;        // points that win the match, 3 to 30
+extern uint32_t g_RoundTimeSetting;  // seconds per round, 30 to 99
 
 // Bounded formatted print (printf placeholders) into a buffer of 32 or 128 characters.
 void FormatText32(char (&buffer)[32], const char* format, ...) __attribute__((format(printf, 2, 3)));
