@@ -15,15 +15,8 @@
 #include "engine/platform/Window.h"
 #include "game/app/GameState.h"
 #include "game/app/StateId.h"
-#include "host/Messages.h"
-
-// The removal queue arrives with the game objects; until then the application has none.
-#if __has_include("game/level/EventManager.h")
 #include "game/level/EventManager.h"
-#define OSTRAVEL_HAS_EVENT_MANAGER 1
-#endif
-
-class EventManager;
+#include "host/Messages.h"
 
 class Application {
 public:
@@ -68,9 +61,7 @@ public:
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     EventManager eventManager;                  // the removal queue, published through g_EventManager
-#endif
 
     // Config.xml values, set by LoadConfig.
     int32_t posX = 0, posY = 0;                 // window position
@@ -107,8 +98,6 @@ extern uint8_t g_PrevKeys[256];
 // Button flags (kMouseFlag*) of the last mouse button or wheel message, and their previous-frame copy.
 extern uint8_t g_MouseButtons;
 extern uint8_t g_PrevMouseButtons;
-// The application's removal queue.
-extern EventManager* g_EventManager;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;

@@ -1,0 +1,49 @@
+#include "game/level/Creators.h"
+
+#include "engine/graphics/Renderer.h"
+#include "engine/memory/MemoryManager.h"
+#include "game/level/Level.h"
+#include "game/objects/BasicObject.h"
+
+namespace {
+
+template <typename Key>
+BasicObject* CallCreatorIn(const std::map<Key, Creator>& creators, Key key, const void* record) {
+    auto found = creators.find(key);
+    if (found == creators.end() || found->second == nullptr) return nullptr;
+    return found->second(record);
+}
+
+}  // namespace
+
+BasicObject* CallCreator(const std::map<ObjectType, Creator>& creators, ObjectType type, const void* record) {
+    return CallCreatorIn(creators, type, record);
+}
+
+BasicObject* CallCreator(const std::map<ProjectileType, Creator>& creators, ProjectileType kind,
+                         const void* record) {
+    return CallCreatorIn(creators, kind, record);
+}
+
+BasicObject* CreateBasicObject(const void* record) {
+    BasicObject* object = NewObject<BasicObject>();
+    object->InitFromDesc(*static_cast<const ObjectDesc*>(record));
+    return object;
+}
+
+// Each class's creator is registered here once the class exists; a type without one gives no object.
+void Level::RegisterCreators(Renderer* newRenderer) {
+    renderer = newRenderer;
+    playerCount = 0;
+    objectLists.Build();
+
+    objectCreators.clear();
+    objectCreators.emplace(ObjectType::Object, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Wall, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::ArenaFloor, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
+
+    projectileCreators.clear();
+}
