@@ -39,11 +39,18 @@ void Level::RegisterCreators(Renderer* newRenderer) {
 
     objectCreators.clear();
     objectCreators.emplace(ObjectType::Object, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Player, &CreatePlayerCharacter);
+    objectCreators.emplace(ObjectType::Ghost, &CreateGhost);
     objectCreators.emplace(ObjectType::Wall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::ArenaFloor, &CreateBasicObject);
     objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
     objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Emp, &CreateEMP);
+    objectCreators.emplace(ObjectType::StunLink, &CreateStunLink);
 
     projectileCreators.clear();
+    projectileCreators.emplace(ProjectileType::ChargedShot, &CreateProjectile);
+    projectileCreators.emplace(ProjectileType::Laser, &CreateLaser);
+    projectileCreators.emplace(ProjectileType::LaserGuide, &CreateLaserGuide);
 }
