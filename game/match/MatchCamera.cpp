@@ -9,6 +9,7 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/mathphysics/Transform.h"
 #include "game/level/Level.h"
+#include "game/objects/PlayerCharacter.h"
 #include "host/Files.h"
 
 namespace {
@@ -19,6 +20,12 @@ constexpr float kSpreadPerThirtyDegrees = 550.0f;
 // The follow view: height and distance from the followed player.
 constexpr float kFocusHeight = 50.0f;
 constexpr float kFocusDistance = 150.0f;
+
+PlayerCharacter* AsPlayer(BasicObject* object) { return static_cast<PlayerCharacter*>(object); }
+
+bool IsInPlay(const PlayerCharacter& player) { return player.outOfPlay == 0; }
+bool IsDead(const PlayerCharacter& player) { return (player.input.flags & PlayerAction::Dead) != 0; }
+glm::vec3 PositionOf(const PlayerCharacter& player) { return player.desc.position; }
 
 }  // namespace
 
@@ -64,9 +71,79 @@ void MatchCamera::StartVictory(PlayerCharacter* losingPlayer, PlayerCharacter* w
     slowMotion = 1;
 }
 
-void MatchCamera::Update() {}
+void MatchCamera::Update() {
+    if (focusActive && focusPlayer != nullptr) {
+        const glm::vec3 position = PositionOf(*focusPlayer);
+        FocusStep(position);
+        LookAt(position);
+        return;
+    }
+    if (victoryActive) {
+        if (loser != nullptr && IsInPlay(*loser)) {
+            const glm::vec3 position = PositionOf(*loser);
+            FocusStep(position);
+            LookAt(position);
+            return;
+        }
+        // The loser has gone down: the winner is followed from now on, and celebrates.
+        victoryDone = 1;
+        focusPlayer = winner;
+        if (winner != nullptr) winner->celebrate = 1;
+        focusActive = 1;
+        return;
+    }
+    if (PlayerCharacter* followed = FindFocus()) {
+        const glm::vec3 position = PositionOf(*followed);
+        FocusStep(position);
+        LookAt(position);
+        return;
+    }
+    glm::vec3 lo(0.0f);
+    glm::vec3 hi(0.0f);
+    bool first = true;
+    if (players != nullptr) {
+        for (BasicObject* object : *players) {
+            const PlayerCharacter& player = *AsPlayer(object);
+            if (!IsInPlay(player)) continue;
+            const glm::vec3 position = PositionOf(player);
+            lo = first ? position : glm::min(lo, position);
+            hi = first ? position : glm::max(hi, position);
+            first = false;
+        }
+    }
+    const glm::vec3 target = lo + 0.5f * (hi - lo);
+    FramingStep(target, lo, hi);
+    LookAt(target);
+}
 
-PlayerCharacter* MatchCamera::FindFocus() { return nullptr; }
+PlayerCharacter* MatchCamera::FindFocus() {
+    int count = 0;
+    int outOfPlay = 0;
+    int dead = 0;
+    PlayerCharacter* firstInPlay = nullptr;
+    PlayerCharacter* firstDying = nullptr;
+    if (players != nullptr) {
+        for (BasicObject* object : *players) {
+            PlayerCharacter* player = AsPlayer(object);
+            ++count;
+            if (!IsInPlay(*player)) ++outOfPlay;
+            if (IsDead(*player)) ++dead;
+            if (IsInPlay(*player) && firstInPlay == nullptr) firstInPlay = player;
+            if (IsInPlay(*player) && IsDead(*player) && firstDying == nullptr) firstDying = player;
+        }
+    }
+    const int alive = count - dead;
+    if (count - outOfPlay <= 1) {
+        slowMotion = 0;
+        return firstInPlay;
+    }
+    if (alive >= 2) {
+        slowMotion = 0;
+        return nullptr;
+    }
+    slowMotion = firstDying != nullptr ? 1 : 0;
+    return firstDying;
+}
 
 void MatchCamera::FramingStep(const glm::vec3& target, const glm::vec3& lo, const glm::vec3& hi) {
     const float spread = glm::length(hi - lo);
