@@ -36,14 +36,20 @@ protected:
         TestLevelFixture::SetUp();
         DefineTemplate(kEmitterTemplateId);
         level.makeParticleSystem = [this](const std::string& sprite, const glm::vec3&) { return systems.Make(sprite); };
-        WriteEffect("TestFlare", "flare.png", "0.25");
-        WriteEffect("TestSmoke", "smoke.png", "0.5");
+        flare = Unique("TestFlare");
+        smoke = Unique("TestSmoke");
+        WriteEffect(flare, "flare.png", "0.25");
+        WriteEffect(smoke, "smoke.png", "0.5");
     }
     void TearDown() override {
         TestLevelFixture::TearDown();  // the emitters go before the systems they point to
         for (const std::string& path : written) std::filesystem::remove(path);
     }
 
+    // Effect names of this test alone: tests run in parallel processes in the same folder.
+    static std::string Unique(const std::string& base) {
+        return base + "_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
     void WriteEffect(const std::string& name, const std::string& sprite, const std::string& lifetime) {
         const std::string path = "data/Particle/" + name + ".xml";
         std::ofstream(path) << "<Particle Texture=\"" << sprite << "\" LifeTime=\"" << lifetime
@@ -62,13 +68,15 @@ protected:
 
     FakeSystems systems;
     std::vector<std::string> written;
+    std::string flare;  // sprite flare.png, lifetime 0.25 s
+    std::string smoke;  // sprite smoke.png
 };
 
 TEST_F(ParticleEffectsTest, TheFirstEffectOfANameReadsItsFileAndCachesAnInactiveCopy) {
-    ParticleEmitter* first = SpawnParticleEffect("TestFlare", 1, 2, 3, 0.0f);
+    ParticleEmitter* first = SpawnParticleEffect(flare.c_str(), 1, 2, 3, 0.0f);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(systems.made.size(), 2u);
-    ParticleSystem* cached = level.particleCache.at("TestFlare");
+    ParticleSystem* cached = level.particleCache.at(flare);
     EXPECT_EQ(cached->active, 0);
     EXPECT_EQ(first->system->active, 1);
     EXPECT_NE(first->system, cached);
@@ -78,13 +86,13 @@ TEST_F(ParticleEffectsTest, TheFirstEffectOfANameReadsItsFileAndCachesAnInactive
     EXPECT_EQ(systems.sprites[first->system], "flare.png");
     EXPECT_EQ(first->desc.position, glm::vec3(1, 2, 3));
     EXPECT_EQ(first->desc.name, "Particle");
-    EXPECT_EQ(first->particleFile, "data/Particle/TestFlare.xml");
+    EXPECT_EQ(first->particleFile, "data/Particle/" + flare + ".xml");
     EXPECT_EQ(first->desc.renderInstance->visible, 0);
     EXPECT_EQ(Emitters(), (ObjectList{first}));
 
     // The second effect of the name reads no file and makes one system for its new emitter.
-    RemoveEffectFile("TestFlare");
-    ParticleEmitter* second = SpawnParticleEffect("TestFlare", 4, 5, 6, 0.0f);
+    RemoveEffectFile(flare);
+    ParticleEmitter* second = SpawnParticleEffect(flare.c_str(), 4, 5, 6, 0.0f);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(systems.made.size(), 3u);
     EXPECT_EQ(systems.sprites[second->system], "flare.png");
@@ -94,7 +102,7 @@ TEST_F(ParticleEffectsTest, TheFirstEffectOfANameReadsItsFileAndCachesAnInactive
     // Ended and pooled, an emitter serves the next effect of its name with its own system.
     ParticleSystem* ownSystem = second->system;
     End(second);
-    ParticleEmitter* third = SpawnParticleEffect("TestFlare", 7, 8, 9, 0.0f);
+    ParticleEmitter* third = SpawnParticleEffect(flare.c_str(), 7, 8, 9, 0.0f);
     EXPECT_EQ(third, second);
     EXPECT_EQ(third->system, ownSystem);
     EXPECT_EQ(systems.made.size(), 3u);
@@ -103,22 +111,23 @@ TEST_F(ParticleEffectsTest, TheFirstEffectOfANameReadsItsFileAndCachesAnInactive
 }
 
 TEST_F(ParticleEffectsTest, APooledEmitterShowsOnlyTheSpriteOfItsEffect) {
-    ParticleEmitter* flare = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f);
-    ParticleEmitter* smoke = SpawnParticleEffect("TestSmoke", 0, 0, 0, 0.0f);
-    ASSERT_NE(smoke, nullptr);
-    End(smoke);
+    ParticleEmitter* firstFlare = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f);
+    ParticleEmitter* smokeEmitter = SpawnParticleEffect(smoke.c_str(), 0, 0, 0, 0.0f);
+    ASSERT_NE(smokeEmitter, nullptr);
+    End(smokeEmitter);
     // A cached name does not take the smoke emitter: a new emitter gets a flare system.
-    ParticleEmitter* secondFlare = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f);
+    ParticleEmitter* secondFlare = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f);
     ASSERT_NE(secondFlare, nullptr);
-    EXPECT_NE(secondFlare, smoke);
+    EXPECT_NE(secondFlare, smokeEmitter);
     EXPECT_EQ(systems.sprites[secondFlare->system], "flare.png");
 
     // A name seen for the first time takes the pool's first emitter with its new system.
-    End(flare);
-    WriteEffect("TestSpark", "spark.png", "0.1");
-    ParticleEmitter* spark = SpawnParticleEffect("TestSpark", 0, 0, 0, 0.0f);
+    End(firstFlare);
+    const std::string sparkName = Unique("TestSpark");
+    WriteEffect(sparkName, "spark.png", "0.1");
+    ParticleEmitter* spark = SpawnParticleEffect(sparkName.c_str(), 0, 0, 0, 0.0f);
     ASSERT_NE(spark, nullptr);
-    EXPECT_EQ(spark, smoke);
+    EXPECT_EQ(spark, smokeEmitter);
     EXPECT_EQ(systems.sprites[spark->system], "spark.png");
     EXPECT_FLOAT_EQ(spark->system->lifetime, 0.1f);
 }
@@ -137,36 +146,37 @@ TEST_F(ParticleEffectsTest, AMissingFileGivesNoEffectEveryTimeAndIsReportedOnce)
 }
 
 TEST_F(ParticleEffectsTest, ADurationAboveZeroMakesTheEmitterTimed) {
-    ParticleEmitter* untimed = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f);
-    ParticleEmitter* timed = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.5f);
+    ParticleEmitter* untimed = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f);
+    ParticleEmitter* timed = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.5f);
     ASSERT_NE(timed, nullptr);
     EXPECT_EQ(untimed->timed, 0);
     EXPECT_EQ(timed->timed, 1);
     EXPECT_FLOAT_EQ(timed->duration, 0.5f);
     // A reused emitter takes the new run's timing.
     End(timed);
-    EXPECT_EQ(SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f), timed);
+    EXPECT_EQ(SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f), timed);
     EXPECT_EQ(timed->timed, 0);
 }
 
 TEST_F(ParticleEffectsTest, AnOwnersLinkLapsesWhenItsEmitterEnds) {
-    ParticleEmitter* emitter = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f);
+    ParticleEmitter* emitter = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f);
     const EmitterLink link(emitter);
     EXPECT_EQ(link.Get(), emitter);
     End(emitter);
     EXPECT_EQ(link.Get(), nullptr);
-    ParticleEmitter* reused = SpawnParticleEffect("TestFlare", 0, 0, 0, 0.0f);
+    ParticleEmitter* reused = SpawnParticleEffect(flare.c_str(), 0, 0, 0, 0.0f);
     ASSERT_EQ(reused, emitter);
     EXPECT_EQ(link.Get(), nullptr);  // the reused emitter belongs to its new owner
     EXPECT_EQ(EmitterLink(reused).Get(), reused);
 }
 
 TEST_F(ParticleEffectsTest, LevelEmittersEachGetTheirOwnRunningSystem) {
+    const std::string path = "data/Particle/" + flare + ".xml";
     const std::string text =
-        "<EmitterList><Emitter Name=\"A\" Path=\"data/Particle/TestFlare.xml\" type=\"16\" PosX=\"1\" PosZ=\"3\"/>"
-        "<Emitter Name=\"B\" Path=\"data/Particle/TestFlare.xml\" type=\"16\"/>"
+        "<EmitterList><Emitter Name=\"A\" Path=\"" + path + "\" type=\"16\" PosX=\"1\" PosZ=\"3\"/>"
+        "<Emitter Name=\"B\" Path=\"" + path + "\" type=\"16\"/>"
         "<Emitter Name=\"Gone\" Path=\"data/Particle/Missing.xml\" type=\"16\"/>"
-        "<Emitter Name=\"NoType\" Path=\"data/Particle/TestFlare.xml\"/></EmitterList>";
+        "<Emitter Name=\"NoType\" Path=\"" + path + "\"/></EmitterList>";
     level.document.Parse(text.c_str());
     g_EmitterWindDown = 1;
     level.LoadEmitterList();
