@@ -7,6 +7,7 @@
 #include "game/screens/CreditsState.h"
 #include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
+#include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
 #include "game/screens/QuistralSplashState.h"
@@ -23,6 +24,7 @@ void Application::RegisterStates() {
     stateRegistry.insert({kStateConfirmQuit, CreateConfirmQuitState});
     stateRegistry.insert({kStateLoadingGame, CreateLoadingGameState});
     stateRegistry.insert({kStateControllerRequiredSplash, CreateControllerRequiredSplashState});
+    stateRegistry.insert({kStateLevelSelection, CreateLevelSelectionState});
 }
 
 void RequestState1(Application* application) { application->nextId = kStateQuistralSplash; }
