@@ -6,6 +6,7 @@
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsText.h"
 #include "game/objects/Shield.h"
+#include "game/objects/Shield360.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr glm::vec3 kTextScale{150.0f, 32.0f, 5.0f};
 constexpr float kTextLifeSeconds = 2.0f;
 constexpr float kBrightSpecularIntensity = 20.0f;
 constexpr int32_t kShieldRefId = 24;
+constexpr int32_t kShield360RefId = 54;
 constexpr int32_t kMarkerRefIds[4] = {25, 26, 27, 29};  // blue, red, green, yellow
 constexpr glm::vec3 kPickupScale{1.5f};
 
@@ -78,6 +80,29 @@ BasicObject* SpawnShield() {
     look.isReceiver = 0;
     look.colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
     return spawned.object;
+}
+
+BasicObject* SpawnShield360(PlayerCharacter* owner) {
+    const ObjectDesc desc(ObjectType::Shield360, kShield360RefId, "360Shield", kZero, kZero, kZero);
+    const SpawnSpec spec{ObjectCategory::Shields360, PoolPick::ByRefId, kShield360RefId, kShield360RefId,
+                         FindCreator(ObjectType::Shield360)};
+    const Spawned spawned = SpawnObject(spec, &desc);
+    if (spawned.object == nullptr) return nullptr;
+    Shield360* shield = static_cast<Shield360*>(spawned.object);
+    RenderInstance& look = *shield->desc.renderInstance;
+    if (spawned.isNew) look.specularIntensity = kBrightSpecularIntensity;
+    look.blended = 1;
+    look.castShadow = 0;
+    look.isReceiver = 0;
+    look.colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.1f);
+    shield->growTime = 0.0f;
+    shield->blinkTimer = 0.0f;
+    shield->owner = owner;
+    shield->blinkInterval = kShield360FirstBlinkInterval;
+    shield->blinking = 0;
+    shield->visible = 1;
+    shield->finished = 0;
+    return shield;
 }
 
 void SpawnPowerUp(const glm::vec3& position, int32_t kind) {
