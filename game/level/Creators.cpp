@@ -4,6 +4,11 @@
 #include "engine/memory/MemoryManager.h"
 #include "game/level/Level.h"
 #include "game/objects/BasicObject.h"
+#include "game/objects/PowerUps.h"
+#include "game/objects/PowerUpsSpawner.h"
+#include "game/objects/PowerUpsText.h"
+#include "game/objects/Shield.h"
+#include "game/objects/Shield360.h"
 
 namespace {
 
@@ -31,6 +36,36 @@ BasicObject* CreateBasicObject(const void* record) {
     return object;
 }
 
+BasicObject* CreatePowerUps(const void* record) {
+    PowerUps* pickup = NewObject<PowerUps>();
+    pickup->Init(*static_cast<const PowerUpDesc*>(record));
+    return pickup;
+}
+
+BasicObject* CreatePowerUpsSpawner(const void* record) {
+    PowerUpsSpawner* spawner = NewObject<PowerUpsSpawner>();
+    spawner->InitFromDesc(*static_cast<const ObjectDesc*>(record));
+    return spawner;
+}
+
+BasicObject* CreateShield(const void* record) {
+    Shield* shield = NewObject<Shield>();
+    shield->Init(*static_cast<const ObjectDesc*>(record));
+    return shield;
+}
+
+BasicObject* CreateShield360(const void* record) {
+    Shield360* shield = NewObject<Shield360>();
+    shield->Init(*static_cast<const ObjectDesc*>(record));
+    return shield;
+}
+
+BasicObject* CreatePowerUpsText(const void* record) {
+    PowerUpsText* text = NewObject<PowerUpsText>();
+    text->Init(*static_cast<const ObjectDesc*>(record));
+    return text;
+}
+
 // Each class's creator is registered here once the class exists; a type without one gives no object.
 void Level::RegisterCreators(Renderer* newRenderer) {
     renderer = newRenderer;
@@ -44,7 +79,12 @@ void Level::RegisterCreators(Renderer* newRenderer) {
     objectCreators.emplace(ObjectType::Wall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::ArenaFloor, &CreateBasicObject);
     objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::PowerUp, &CreatePowerUps);
+    objectCreators.emplace(ObjectType::PowerUpSpawner, &CreatePowerUpsSpawner);
+    objectCreators.emplace(ObjectType::Shield, &CreateShield);
+    objectCreators.emplace(ObjectType::Shield360, &CreateShield360);
     objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::PowerUpText, &CreatePowerUpsText);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
     objectCreators.emplace(ObjectType::Emp, &CreateEMP);
     objectCreators.emplace(ObjectType::StunLink, &CreateStunLink);

@@ -3,7 +3,7 @@
 // running level (g_Level) for objects at run time. Each takes a pooled object of its kind when
 // there is one, else makes one with the level's creator and gives it a render instance, adds it to
 // its active list and sets it up for its job. Every spawner is one SpawnObject call plus its own
-// set-up; each is defined beside the class it spawns.
+// set-up; they are defined by the kind they spawn in ObjectFactory_*.cpp.
 //
 // Pools are filled only by the removal queue at the end of a frame, so an object deactivated
 // earlier in the same frame is never taken back before the drain.
