@@ -8,6 +8,8 @@
 #include "game/app/Application.h"
 #include "game/level/ObjectFactory.h"
 #include "game/objects/Laser.h"
+#include "game/objects/Shield.h"
+#include "game/objects/Shield360.h"
 #include "tests/game/objects/WeaponScene.h"
 
 namespace {
@@ -142,6 +144,92 @@ TEST_F(LaserTest, ReachesOnlyLiveCharactersOfItsLoopOrLater) {
         laser->Deactivate();
         EndFrame();
         Place(character, kParkingSpot);
+    }
+}
+
+TEST_F(LaserTest, RaisedShieldFacingTheBeamTurnsItBackAndTakesTheCredit) {
+    struct Case {
+        const char* what;
+        float defenderHeading;
+        bool turnedBack;
+        bool ownerHit;  // the reflection about the defender's forward runs back through the owner
+    };
+    const Case cases[] = {
+        {"facing the beam", 180.0f, true, true},
+        {"side on (exactly sideways counts as facing)", 90.0f, true, false},
+        {"back to the beam", 0.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        PlayerCharacter* owner = AddPlayer(0, glm::vec3(0.0f), 0.0f);
+        owner->laserLevel = 1;
+        PlayerCharacter* defender = AddPlayer(1, glm::vec3(0, 0, 100), c.defenderHeading);
+        defender->shield = NewObject<Shield>();
+        defender->shield->desc.renderInstance = renderer.CreateRenderInstance(TemplateFor(0), defender->shield);
+        level.objectLists.Add(ObjectCategory::Shields, defender->shield);
+        defender->shield->raised = 1;
+        Laser* laser = Fire(owner, 300.0f);
+        ASSERT_NE(laser, nullptr);
+        laser->Update();
+        if (c.turnedBack) {
+            ASSERT_EQ(laser->points.size(), 1u);
+            ExpectNear(laser->points[0], glm::vec3(0, 0, 89.5f), "turned back at the defender's hit box");
+            EXPECT_EQ(laser->deflector, defender);
+            EXPECT_EQ(defender->health, 100);
+            EXPECT_EQ(owner->health, c.ownerHit ? 0 : 100);
+            EXPECT_EQ(owner->lastAttacker, c.ownerHit ? defender : nullptr);
+            EXPECT_EQ(defender->score, c.ownerHit ? 1 : 0);
+        } else {
+            EXPECT_TRUE(laser->points.empty());
+            EXPECT_EQ(defender->health, 0);
+            EXPECT_EQ(owner->score, 1);
+        }
+    }
+}
+
+TEST_F(LaserTest, DeflectionGivesTheBeamTheDefendersLoop) {
+    PlayerCharacter* owner = AddPlayer(0, glm::vec3(0.0f), 0.0f);
+    PlayerCharacter* defender = AddPlayer(1, glm::vec3(0, 0, 100), 180.0f);
+    defender->loopNumber = 2;
+    defender->shield = NewObject<Shield>();
+    level.objectLists.Add(ObjectCategory::Shields, defender->shield);
+    defender->shield->raised = 1;
+    Laser* laser = Fire(owner, 300.0f);
+    ASSERT_NE(laser, nullptr);
+    laser->Update();
+    EXPECT_EQ(laser->team, 2);
+    EXPECT_EQ(defender->state, PlayerState::Deflecting);
+    EXPECT_EQ(owner->health, 100) << "the owner's loop 1 is earlier than the beam's now";
+}
+
+TEST_F(LaserTest, ThreeSixtyShieldStopsTheBeamAtItsSurfaceButNotItsOwnersFirstStep) {
+    for (bool ownersShield : {false, true}) {
+        SCOPED_TRACE(ownersShield ? "the owner's shield" : "the victim's shield");
+        TearDown();
+        SetUp();
+        PlayerCharacter* owner = AddPlayer(0, glm::vec3(0.0f), 0.0f);
+        PlayerCharacter* victim = AddPlayer(1, glm::vec3(0, 0, 100));
+        PlayerCharacter* protectedOne = ownersShield ? owner : victim;
+        Shield360* bubble = NewObject<Shield360>();
+        level.objectLists.Add(ObjectCategory::Shields360, bubble);
+        bubble->owner = protectedOne;
+        bubble->sphere.centre = protectedOne->desc.position;
+        bubble->sphere.radius = 18.0f;
+        protectedOne->shield360 = bubble;
+        Laser* laser = Fire(owner, 300.0f);
+        ASSERT_NE(laser, nullptr);
+        laser->Update();
+        if (ownersShield) {
+            EXPECT_EQ(laser->stopped, 0);
+            EXPECT_EQ(victim->health, 0);
+        } else {
+            EXPECT_EQ(laser->stopped, 1);
+            EXPECT_EQ(victim->health, 100);
+            EXPECT_NEAR(laser->desc.position.z, 82.0f, 1e-3f) << "the whole-number entry distance";
+            EXPECT_EQ(Beams().size(), 1u) << "the piece of no length at the surface is skipped";
+        }
     }
 }
 
