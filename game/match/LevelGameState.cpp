@@ -182,9 +182,7 @@ void LevelGameState::Unload() {
     }
     overlay.UnloadFont(kHudFont);
     UnloadMenus();
-    // Every sprite and overlay texture goes, the HUD's made once per visit with them.
     overlay.Clear();
-    ForgetHud();
     application->renderer.currentCamera = application->renderer.defaultCamera;
     level.Unload();
     powerUpManager.spawners.clear();

@@ -30,7 +30,6 @@ class MatchCamera;
 class PlayerCharacter;
 struct MatchTimer;
 struct ScreenWipe;
-struct UISprite;
 
 constexpr int kMatchSlotCount = 4;
 constexpr int32_t kFreeSlot = 6;          // controller id of a slot nobody joined
@@ -65,30 +64,20 @@ public:
     // The players of the occupied slots, in slot order (none for a free slot).
     PlayerCharacter* PlayerInSlot(int slot) const;
 
-    // --- the HUD (LevelGameState_Hud.cpp) ---
-    // The timer, panel and shield-icon textures (Load).
+    // --- where the HUD plugs in (LevelGameState_Hud.cpp) ---
     void LoadHudTextures();
-    // The sprites of a run, and those of the visit that do not exist yet (Init).
     void BuildHud();
-    // Queues this frame's texts: score limit, round timer, announcements, scores, winner.
     void DrawHud();
-    void DrawRoundTimer();
-    // Removes the sprites of a run (Free).
     void FreeHud();
-    // Forgets every HUD sprite and texture once the overlay has been cleared (Unload).
-    void ForgetHud();
-    // Between loops: the loop mark of every player and the top mark of the leaders; hidden in a loop.
     void ShowLoopScores();
     void ShowGradient();
     void HideGradient();
-    // The leader marker over every panel whose player has the top score (none when all tie).
     void UpdateLeaderMarkers();
     void UpdateShieldIcon(int slot, bool shown);
-    // The kill indicator: the killer's icon pops up on the victim's panel; hidden at a loop end.
     void ShowKill(int victimIndex, int killerIndex);
     void HideKills();
 
-    // --- the pause and game-over menus (LevelGameState_Menus.cpp) ---
+    // --- where the pause and game-over menus plug in (LevelGameState_Menus.cpp) ---
     void ShowVictory();
     void ShowGameOverMenu();
     void NavigateGameOverMenu();
@@ -115,17 +104,6 @@ public:
     std::vector<int32_t> slotControllers;    // controller id of each slot, kFreeSlot when free
     std::string levelPath;                   // the level file, copied from g_LevelPath
     glm::vec3 startPositions[kMatchSlotCount] = {};  // where Init creates each slot's player
-    // HUD sprites by slot (= colour index). Per run: the timer and player panels; per visit: the rest.
-    UISprite* timerPanel = nullptr;
-    UISprite* playerPanels[kMatchSlotCount] = {};
-    UISprite* shieldIcons[kMatchSlotCount] = {};    // the shield is ready
-    UISprite* leaderMarkers[kMatchSlotCount] = {};  // the slot's player leads
-    UISprite* loopMarks[kMatchSlotCount] = {};      // between loops: who plays
-    UISprite* topMarks[kMatchSlotCount] = {};       // between loops: who leads
-    UISprite* gradient = nullptr;                   // darkens the scene between loops
-    int32_t timerTexture = -1;
-    int32_t panelTextures[kMatchSlotCount] = {-1, -1, -1, -1};
-    int32_t shieldTexture = -1;
     uint8_t pauseState = 1;                  // 1 while the match plays
     int32_t lastTimerSecond = 0;             // the round timer's red pulse
     float pulseSize = 0.0f;
@@ -141,10 +119,6 @@ public:
 
     uint8_t inert = 0;                       // the visit could not start: only the wipe runs
 };
-
-// A panel's score as two digits, each 1 written as a space and a 1 ("0 1" for 1, " 1 1" for 11);
-// scores below 0 show 0 and above 99 show 99.
-void FormatScore(int32_t score, char (&text)[8]);
 
 // Parks the objects that must not outlive a loop: lasers, guides, charged shots, pickups lying on
 // the level, EMP pulses and stun links.
