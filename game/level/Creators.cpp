@@ -31,39 +31,27 @@ BasicObject* CallCreator(const std::map<ProjectileType, Creator>& creators, Proj
 }
 
 BasicObject* CreateBasicObject(const void* record) {
-    BasicObject* object = NewObject<BasicObject>();
-    object->InitFromDesc(*static_cast<const ObjectDesc*>(record));
-    return object;
+    return CreateFromDesc<BasicObject>(record);
 }
 
 BasicObject* CreatePowerUps(const void* record) {
-    PowerUps* pickup = NewObject<PowerUps>();
-    pickup->Init(*static_cast<const PowerUpDesc*>(record));
-    return pickup;
+    return CreateAndInit<PowerUps, PowerUpDesc>(record);
 }
 
 BasicObject* CreatePowerUpsSpawner(const void* record) {
-    PowerUpsSpawner* spawner = NewObject<PowerUpsSpawner>();
-    spawner->InitFromDesc(*static_cast<const ObjectDesc*>(record));
-    return spawner;
+    return CreateFromDesc<PowerUpsSpawner>(record);
 }
 
 BasicObject* CreateShield(const void* record) {
-    Shield* shield = NewObject<Shield>();
-    shield->Init(*static_cast<const ObjectDesc*>(record));
-    return shield;
+    return CreateAndInit<Shield, ObjectDesc>(record);
 }
 
 BasicObject* CreateShield360(const void* record) {
-    Shield360* shield = NewObject<Shield360>();
-    shield->Init(*static_cast<const ObjectDesc*>(record));
-    return shield;
+    return CreateAndInit<Shield360, ObjectDesc>(record);
 }
 
 BasicObject* CreatePowerUpsText(const void* record) {
-    PowerUpsText* text = NewObject<PowerUpsText>();
-    text->Init(*static_cast<const ObjectDesc*>(record));
-    return text;
+    return CreateAndInit<PowerUpsText, ObjectDesc>(record);
 }
 
 // Each class's creator is registered here once the class exists; a type without one gives no object.

@@ -11,7 +11,9 @@
 
 #include <map>
 
+#include "engine/memory/MemoryManager.h"
 #include "game/level/ObjectType.h"
+#include "game/objects/ObjectDesc.h"
 
 class BasicObject;
 
@@ -22,6 +24,22 @@ using Creator = BasicObject* (*)(const void* record);
 BasicObject* CallCreator(const std::map<ObjectType, Creator>& creators, ObjectType type, const void* record);
 BasicObject* CallCreator(const std::map<ProjectileType, Creator>& creators, ProjectileType kind,
                          const void* record);
+
+// The body of a creator whose class is set up by its Init with a record of type Record.
+template <typename T, typename Record>
+BasicObject* CreateAndInit(const void* record) {
+    T* object = NewObject<T>();
+    object->Init(*static_cast<const Record*>(record));
+    return object;
+}
+
+// The body of a creator whose class is set up by InitFromDesc with an ObjectDesc.
+template <typename T>
+BasicObject* CreateFromDesc(const void* record) {
+    T* object = NewObject<T>();
+    object->InitFromDesc(*static_cast<const ObjectDesc*>(record));
+    return object;
+}
 
 // The creators, each defined beside its class.
 BasicObject* CreateBasicObject(const void* record);      // types 0, 4, 6, 7, 15, 18
