@@ -60,8 +60,8 @@ protected:
         pads.connected[0] = true;
         host::InstallFakePads(&pads);
 
-        // Player, shield, 360 shield, marker, EMP and ghost models.
-        for (int32_t refId : {2, 12, 24, 54, 25, 26, 27, 29, 53, 15, 16, 17, 18, 19, 20}) DefineTemplate(refId);
+        // Player, laser, charged shot, shield, 360 shield, marker, EMP and ghost models.
+        for (int32_t refId : {2, 12, 8, 36, 24, 54, 25, 26, 27, 29, 53, 15, 16, 17, 18, 19, 20}) DefineTemplate(refId);
         AddObject(ObjectCategory::ArenaFloor, 1, glm::vec3(0.0f), glm::vec3(1.0f));
         const float centre = kWallInner + 5.0f;
         AddObject(ObjectCategory::Walls, 3, glm::vec3(centre, 0.0f, 0.0f), glm::vec3(10.0f, 40.0f, 400.0f));
