@@ -8,7 +8,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
@@ -322,7 +321,5 @@ void Laser::Deactivate() {
 }
 
 BasicObject* CreateLaser(const void* record) {
-    Laser* laser = NewObject<Laser>();
-    laser->Init(*static_cast<const ProjectileDesc*>(record));
-    return laser;
+    return CreateAndInit<Laser, ProjectileDesc>(record);
 }

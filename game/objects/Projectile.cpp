@@ -6,7 +6,6 @@
 #include "engine/graphics/assets/UvMatrix.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/objects/Ghost.h"
@@ -161,7 +160,5 @@ void Projectile::Deactivate() {
 }
 
 BasicObject* CreateProjectile(const void* record) {
-    Projectile* shot = NewObject<Projectile>();
-    shot->Init(*static_cast<const ProjectileDesc*>(record));
-    return shot;
+    return CreateAndInit<Projectile, ProjectileDesc>(record);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/objects/Ghost.h"
@@ -81,7 +80,5 @@ void StunLink::Deactivate() {
 }
 
 BasicObject* CreateStunLink(const void* record) {
-    StunLink* link = NewObject<StunLink>();
-    link->Init(*static_cast<const StunLinkDesc*>(record));
-    return link;
+    return CreateAndInit<StunLink, StunLinkDesc>(record);
 }
