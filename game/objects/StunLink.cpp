@@ -13,10 +13,6 @@ namespace {
 
 constexpr glm::vec4 kStunLinkColour{0.45f, 0.99f, 0.99f, 1.0f};
 
-bool IsDead(const PlayerCharacter& c) {
-    return (c.input.flags & PlayerAction::Dead) != 0;
-}
-
 bool IsPlayerSlot(const PlayerCharacter& c) {
     return c.slot >= 0 && c.slot <= 3;
 }
@@ -62,7 +58,7 @@ void StunLink::StunTouchedPlayers() {
 
 bool StunLink::IsLinkBroken() const {
     if (!owner || !endA || !endB || !owner->stunLinkActive) return true;
-    if (IsDead(*endA) || IsDead(*endB)) return true;
+    if ((endA->input.flags | endB->input.flags) & PlayerAction::Dead) return true;
     if (IsPlayerSlot(*endA) && IsPlayerSlot(*endB)) return false;
     // The first end outside the player slots must be a replaying ghost.
     const PlayerCharacter* other = IsPlayerSlot(*endA) ? endB : endA;

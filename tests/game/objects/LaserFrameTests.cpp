@@ -2,9 +2,6 @@
 // target (read back before tone mapping). Needs an X display (xvfb-run -a).
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "engine/graphics/context/GLStateCache.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "game/app/Application.h"
 #include "game/level/EventManager.h"
@@ -37,21 +34,6 @@ protected:
         g_Level = nullptr;
         g_EventManager = nullptr;
         SceneTargetTest::TearDown();
-    }
-
-    // Three opaque white texels, so the beam shows its colour unchanged.
-    void UseWhiteBeamTexture() {
-        Texture& texture = renderer.laserBeams.texture;
-        texture.Release();
-        const std::vector<uint8_t> texels(3 * 4, 255);
-        SetCachedActiveTexture(0);
-        glGenTextures(1, &texture.name);
-        glBindTexture(GL_TEXTURE_2D, texture.name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        texture.loaded = 1;
-        texture.unit = 0;
     }
 
     // An object of the scene that takes part in the game but is not drawn (the templates have no model).
