@@ -81,6 +81,9 @@ TEST_F(LaserTest, OwnerIsReachedOnlyAfterABounceAndThenOnlyStunned) {
         EXPECT_EQ(owner->health, 100);
         EXPECT_EQ(owner->score, 0);
         EXPECT_EQ(laser->lastVictim, wall ? owner : nullptr);
+        // The stun cancels the owner's beams, this one too, and it stays parked.
+        EXPECT_EQ(owner->laser, wall ? nullptr : laser);
+        EXPECT_EQ(laser->desc.position == kParkingSpot, wall);
         laser->Deactivate();
         Place(owner, kParkingSpot);
     }
