@@ -77,6 +77,7 @@ void Level::RegisterCreators(Renderer* newRenderer) {
     objectCreators.emplace(ObjectType::PowerUpText, &CreatePowerUpsText);
     objectCreators.emplace(ObjectType::ParticleEmitter, &CreateParticleEmitter);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::AnimatedUV, &CreateAnimatedUVObj);
     objectCreators.emplace(ObjectType::Emp, &CreateEMP);
     objectCreators.emplace(ObjectType::StunLink, &CreateStunLink);
 

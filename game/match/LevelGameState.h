@@ -22,6 +22,7 @@
 #include "game/app/GameState.h"
 #include "game/level/Level.h"
 #include "game/level/ObjectLists.h"
+#include "game/match/PowerUpManager.h"
 
 class Application;
 class KillIndicator;
@@ -63,7 +64,7 @@ public:
     // The players of the occupied slots, in slot order (none for a free slot).
     PlayerCharacter* PlayerInSlot(int slot) const;
 
-    // --- plug-in points of the HUD and of the pause and game-over menus ---
+    // --- where the HUD plugs in (LevelGameState_Hud.cpp) ---
     void LoadHudTextures();
     void BuildHud();
     void DrawHud();
@@ -75,6 +76,8 @@ public:
     void UpdateShieldIcon(int slot, bool shown);
     void ShowKill(int victimIndex, int killerIndex);
     void HideKills();
+
+    // --- where the pause and game-over menus plug in (LevelGameState_Menus.cpp) ---
     void ShowVictory();
     void ShowGameOverMenu();
     void NavigateGameOverMenu();
@@ -87,6 +90,7 @@ public:
     float uiScale = 0.05f;                   // the HUD's unit of size
     Application* application = nullptr;
     Level level;                             // g_Level while the match is loaded
+    PowerUpManager powerUpManager;           // g_PowerUpManager while the match is loaded
     MatchCamera* camera = nullptr;           // created by Load, destroyed by Unload
     MatchTimer* roundTimer = nullptr;        // preparation, loop and time-out
     MatchTimer* victoryTimer = nullptr;      // last-player-standing countdown

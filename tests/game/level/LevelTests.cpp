@@ -1,7 +1,9 @@
 // The level record: creators, sound requests, point lights, clearing and unloading.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Lights.h"
+#include "host/RecordingSoundDevice.h"
 #include "tests/support/TestLevel.h"
 
 namespace {
@@ -50,6 +52,30 @@ TEST_F(LevelTest, RemovingALightRegisteredTwiceDropsOnlyItsFirstEntry) {
     EXPECT_EQ(renderer.pointLights, (std::vector<PointLight*>{&b, &a}));
     RemovePointLight(&other);
     EXPECT_EQ(renderer.pointLights, (std::vector<PointLight*>{&b, &a}));
+}
+
+// The oldest "Charge" loop is stopped; the others play on and every entry stays listed.
+TEST_F(LevelTest, StopChargeSoundStopsTheOldestChargeLoopOnly) {
+    host::RecordingSoundDevice device;
+    host::UseSoundDevice(&device);
+    AudioInit();
+    AudioLoadStream("Charge", "charge.wav");
+    AudioLoadStream("Hum", "hum.wav");
+    for (const char* name : {"Charge", "Hum", "Charge"}) {
+        SoundRequest request;
+        request.name = name;
+        request.loop = 1;
+        request.loopingSlot = AudioPlayLoop(name, 1.0f);
+        level.loopingSounds.insert(level.loopingSounds.begin(), request);  // newest first
+    }
+    StopChargeSound();
+    ASSERT_EQ(device.plays.size(), 3u);
+    EXPECT_FALSE(device.plays[0].playing);
+    EXPECT_TRUE(device.plays[1].playing);
+    EXPECT_TRUE(device.plays[2].playing);
+    EXPECT_EQ(level.loopingSounds.size(), 3u);
+    AudioShutdown();
+    host::UseSoundDevice(nullptr);
 }
 
 TEST_F(LevelTest, ClearDestroysTheRunButKeepsTheLoadedLevel) {

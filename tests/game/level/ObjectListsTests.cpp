@@ -53,8 +53,10 @@ TEST_F(ObjectListsTest, ObjectsDeactivatedInOneFrameArePooledInReverseAndTheFron
     EXPECT_TRUE(events.queue.empty());
     EXPECT_EQ(lists().Active(ObjectCategory::Objects), ObjectList{stays});
     EXPECT_EQ(lists().Pool(ObjectCategory::Objects), (ObjectList{c, b, a}));
-    EXPECT_EQ(lists().TakeFromPool(ObjectCategory::Objects), c);
+    BasicObject* taken = lists().TakeFromPool(ObjectCategory::Objects);
+    EXPECT_EQ(taken, c);
     EXPECT_EQ(lists().Pool(ObjectCategory::Objects), (ObjectList{b, a}));
+    ObjectLists::Destroy(taken);  // unlinked: no longer the lists' to destroy
 }
 
 TEST_F(ObjectListsTest, RequestsOutsideTheCategoriesChangeNothing) {
@@ -105,7 +107,9 @@ TEST_F(ObjectListsTest, PickByRefIdTakesTheMatchNearestThePoolsEnd) {
     CountedObject* red2 = NewObject<CountedObject>(26);
     for (CountedObject* object : {red1, blue, red2}) lists().MoveToPool(ObjectCategory::Markers, object);
 
-    EXPECT_EQ(lists().TakeFromPoolByRefId(ObjectCategory::Markers, 26), red2);
+    BasicObject* taken = lists().TakeFromPoolByRefId(ObjectCategory::Markers, 26);
+    EXPECT_EQ(taken, red2);
+    ObjectLists::Destroy(taken);
     EXPECT_EQ(lists().TakeFromPoolByRefId(ObjectCategory::Markers, 27), nullptr);
     EXPECT_EQ(lists().Pool(ObjectCategory::Markers), (ObjectList{red1, blue}));
     EXPECT_EQ(lists().TakeFromPool(ObjectCategory::Emps), nullptr);
