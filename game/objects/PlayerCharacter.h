@@ -252,7 +252,6 @@ protected:
 private:
     // The slot's controller, or -1 for a slot outside g_PlayerController (a ghost's id).
     int32_t Controller() const;
-    bool IsKeyboard() const;
     // Input flags 0, this frame's time, sticks centred.
     void ClearInput();
     // Moves the player to its slot's spawn point when the level has one.
