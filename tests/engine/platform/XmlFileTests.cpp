@@ -26,6 +26,9 @@ TEST(XmlFile, NestingCountMatchesTheParsedTree) {
         "<r><1 \"</r>\"><a><b/></a></r>",
         "<a></a><b><c><d></d></c></b>",
         "<r>&#x41; text<a/></r>",
+        "<r y=\"&#\"#;\"><o><p/></o></r>",  // a reference passing over the closing quote
+        "<r>&#</r></r>#1;<a><b/></a></r>",   // ... and over close tags in text
+        "<r>&#x</r>x1;<a><b/></a></r>",
         "<a x=1>",
         "",
     };
