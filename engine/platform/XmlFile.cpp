@@ -207,7 +207,7 @@ bool ParseXmlText(TiXmlDocument& doc, std::string text, std::string& error, int 
     doc.Clear();
     PrepareXmlText(text);
     if (MeasureXmlNesting(text, maxDepth) > maxDepth) {
-        error = "nested deeper than " + std::to_string(maxDepth) + " elements";
+        error = "elements nested more than " + std::to_string(maxDepth) + " deep";
         return false;
     }
     // Parsed as single bytes: UTF-8 decoding in the parser can step over the end of the text.

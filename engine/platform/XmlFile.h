@@ -16,7 +16,7 @@ constexpr int kMaxXmlDepth = 16;
 
 // Loads `path` (after host::ResolvePath) into `doc`. False with `error` set to the reason when the
 // file cannot be opened or read (the system's error text), is not a regular file, is larger than
-// `maxBytes`, nests deeper than `maxDepth` elements, or cannot be parsed (the parser's description
+// `maxBytes`, nests elements more than `maxDepth` deep, or cannot be parsed (the parser's description
 // with line and column). `doc` is empty after a failure that stopped before the parser.
 bool LoadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& error,
                  size_t maxBytes = kMaxXmlFileBytes, int maxDepth = kMaxXmlDepth);

@@ -1,7 +1,7 @@
 #include "game/app/Settings.h"
 
 #include "engine/memory/MemoryManager.h"
-#include "host/Files.h"
+#include "engine/platform/XmlFile.h"
 
 #include <tinyxml.h>
 
@@ -20,10 +20,15 @@ const char* const kWeaponPropertiesPath = "data/GameSettings/WeaponProperties.xm
 TiXmlDocument g_PlayerPropertiesDoc;
 TiXmlDocument g_WeaponPropertiesDoc;
 
+// A tuning file is a short list of records, two levels deep.
+constexpr size_t kMaxTuningBytes = 1u << 20;
+constexpr int kMaxTuningDepth = 4;
+
 // Loads a tuning file; false (with a message) when it cannot be read or parsed.
 bool LoadTuningFile(TiXmlDocument& doc, const char* path) {
-    if (doc.LoadFile(host::ResolvePath(path).c_str())) return true;
-    std::printf("SETTINGS: [%s] cannot be loaded (%s); its values stay 0\n", path, doc.ErrorDesc());
+    std::string error;
+    if (LoadXmlFile(doc, path, error, kMaxTuningBytes, kMaxTuningDepth)) return true;
+    std::printf("SETTINGS: [%s] cannot be loaded (%s); its values stay 0\n", path, error.c_str());
     return false;
 }
 

@@ -45,7 +45,7 @@ TEST(XmlFile, DeepNestingIsRefusedBeforeTheParserRuns) {
     TiXmlDocument doc;
     std::string error;
     EXPECT_FALSE(ParseXmlText(doc, deep, error, 16));
-    EXPECT_EQ(error, "nested deeper than 16 elements");
+    EXPECT_EQ(error, "elements nested more than 16 deep");
     EXPECT_EQ(doc.FirstChild(), nullptr);
 
     EXPECT_TRUE(ParseXmlText(doc, "\xEF\xBB\xBF<a>\r\n<b v=\"1\"/></a>", error, 2)) << error;
