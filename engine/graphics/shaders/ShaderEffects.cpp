@@ -2,7 +2,9 @@
 
 #include "engine/graphics/shaders/ProgramFactory.h"
 #include "engine/graphics/shaders/ProgramRegistry.h"
+#include "engine/graphics/shaders/ShaderSource.h"
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
+#include "engine/platform/XmlFile.h"
 #include "host/Files.h"
 
 #include <tinyxml.h>
@@ -28,10 +30,17 @@ std::string ValueAt(const std::vector<std::string>& values, size_t index) {
     return index < values.size() ? values[index] : std::string();
 }
 
-// A decimal integer as the C library reads it: leading digits count, no digits read as 0.
-int ReadKind(const std::string& text) {
+// A decimal integer as the C library reads it: leading digits count, no digits read as 0 (and
+// are reported).
+int ReadKind(const std::string& text, const TiXmlElement& item, const std::string& name, const std::string& fileName) {
+    const char* start = text.c_str();
+    char* end = nullptr;
     errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    const long value = std::strtol(start, &end, 10);
+    if (end == start) {
+        std::fprintf(stderr, "SHADERS: [%s] line %d: program \"%s\" has the kind \"%s\", not a number; read as 0\n",
+                     fileName.c_str(), item.Row(), name.c_str(), start);
+    }
     if (errno == ERANGE || value > INT_MAX || value < INT_MIN) return -1;
     return static_cast<int>(value);
 }
@@ -55,13 +64,14 @@ std::vector<ShaderEntry> ReadShaderList(const TiXmlElement* list, const std::str
     return entries;
 }
 
-std::vector<ProgramEntry> ReadProgramList(const TiXmlElement* list) {
+std::vector<ProgramEntry> ReadProgramList(const TiXmlElement* list, const std::string& fileName) {
     std::vector<ProgramEntry> entries;
     if (list == nullptr) return entries;
     for (const TiXmlElement* item = list->FirstChildElement(); item != nullptr; item = item->NextSiblingElement()) {
         const std::vector<std::string> values = AttributeValues(*item);
-        entries.push_back({ValueAt(values, 0), ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3),
-                           ReadKind(ValueAt(values, 4))});
+        const std::string name = ValueAt(values, 0);
+        entries.push_back({name, ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3),
+                           ReadKind(ValueAt(values, 4), *item, name, fileName)});
     }
     return entries;
 }
@@ -70,24 +80,32 @@ const TiXmlElement* NextList(const TiXmlNode* node) {
     return node != nullptr ? node->NextSiblingElement() : nullptr;
 }
 
-// The source the library found for `key`; a key that is not empty and found nothing is reported.
+// The source the library found for `key`; a key that is not empty and found nothing is reported,
+// and so is a source whose file could not be read.
 ShaderSource* CheckStage(ShaderSource* source, const std::string& key, const ProgramEntry& program,
                          const char* stage) {
     if (source == nullptr && !key.empty()) {
         std::fprintf(stderr, "SHADERS: program \"%s\" names the unknown %s shader \"%s\"; built without it\n",
                      program.name.c_str(), stage, key.c_str());
+    } else if (source != nullptr && !source->GetReadError().empty()) {
+        std::fprintf(stderr, "SHADERS: program \"%s\": its %s shader \"%s\" has no text, [%s] cannot be read (%s)\n",
+                     program.name.c_str(), stage, key.c_str(), source->GetPath().c_str(),
+                     source->GetReadError().c_str());
     }
     return source;
 }
+
+// The configuration is two levels deep (lists of entries) and a few kilobytes.
+constexpr size_t kMaxShaderEffectBytes = 1u << 20;
+constexpr int kMaxShaderEffectDepth = 4;
 
 }  // namespace
 
 std::optional<ShaderEffectConfig> ParseShaderEffects(const std::string& text, const std::string& fileName) {
     TiXmlDocument document;
-    document.Parse(text.c_str());
-    if (document.Error()) {
-        std::fprintf(stderr, "SHADERS: [%s] is not a readable XML document: %s (line %d)\n", fileName.c_str(),
-                     document.ErrorDesc(), document.ErrorRow());
+    std::string error;
+    if (!ParseXmlText(document, text, error, kMaxShaderEffectDepth)) {
+        std::fprintf(stderr, "SHADERS: [%s] is not a readable XML document: %s\n", fileName.c_str(), error.c_str());
         return std::nullopt;
     }
     // The first node (the declaration) is never a list; the four lists follow it as elements.
@@ -103,7 +121,7 @@ std::optional<ShaderEffectConfig> ParseShaderEffects(const std::string& text, co
     config.fragmentShaders = ReadShaderList(fragmentList, fileName);
     config.vertexShaders = ReadShaderList(vertexList, fileName);
     config.geometryShaders = ReadShaderList(geometryList, fileName);
-    config.programs = ReadProgramList(programList);
+    config.programs = ReadProgramList(programList, fileName);
     return config;
 }
 
@@ -136,12 +154,14 @@ void BuildShaderEffects(const ShaderEffectConfig& config, ShaderSourceLibrary& s
 }
 
 bool LoadShaderEffects(ShaderSourceLibrary& sources, ProgramRegistry& programs, const std::string& path) {
-    const std::optional<std::string> text = host::ReadWholeFile(path);
-    if (!text) {
-        std::fprintf(stderr, "SHADERS: [%s] cannot be read; no shader programs are built\n", path.c_str());
+    std::string text;
+    std::string error;
+    if (!host::ReadDataFile(path, kMaxShaderEffectBytes, text, error)) {
+        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s); no shader programs are built\n", path.c_str(),
+                     error.c_str());
         return false;
     }
-    const std::optional<ShaderEffectConfig> config = ParseShaderEffects(*text, path);
+    const std::optional<ShaderEffectConfig> config = ParseShaderEffects(text, path);
     if (!config) return false;
     BuildShaderEffects(*config, sources, programs);
     return true;
