@@ -166,12 +166,31 @@ TiXmlElement* WriteVolume(TiXmlElement* element, float value) {
 
 TiXmlElement* WriteFlag(TiXmlElement* element, uint8_t value) { return WriteInteger(element, value != 0 ? 1 : 0); }
 
+// True when the text can be written between quotes as it stands.
+bool IsPlainText(const char* text) {
+    for (; *text != '\0'; ++text) {
+        if (std::strchr("&<>\"'", *text) != nullptr || static_cast<unsigned char>(*text) < 0x20) return false;
+    }
+    return true;
+}
+
 // Gives the document its eleven elements: the built-in text when it holds nothing, otherwise the
-// missing ones appended after what it holds (which stays as it is).
+// missing ones appended after what it holds (which stays as it is). A declaration is written
+// without escapes by the XML library, so one holding "&" or quotes would make the saved file
+// unreadable: it is replaced by the usual one.
 void CompleteDocument(TiXmlDocument& doc) {
     if (doc.FirstChild() == nullptr) {
         doc.Parse(kDefaultConfigText, nullptr, TIXML_ENCODING_LEGACY);
         return;
+    }
+    for (TiXmlNode* node = doc.FirstChild(); node != nullptr; node = node->NextSibling()) {
+        const TiXmlDeclaration* declaration = node->ToDeclaration();
+        if (declaration == nullptr) continue;
+        if (IsPlainText(declaration->Version()) && IsPlainText(declaration->Encoding()) &&
+            IsPlainText(declaration->Standalone())) {
+            continue;
+        }
+        node = doc.ReplaceChild(node, TiXmlDeclaration("1.0", "", "no"));
     }
     for (int i = CountElements(doc.FirstChildElement()); i < kConfigValueCount; ++i) {
         doc.InsertEndChild(TiXmlElement(kConfigNames[i]));

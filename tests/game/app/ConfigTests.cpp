@@ -260,6 +260,9 @@ TEST_F(ConfigTest, BrokenFilesKeepWhatTheyHoldAndAreRepairedAtTheNextSave) {
          "posX (line 2) value \"99999999999999999999\" is unreadable; using 0", 11, false},
         {"too large", Kind::File, full + std::string(70000, ' '), "cannot be loaded (larger than 65536 bytes)", 0,
          true},
+        // The XML library writes a declaration unescaped: saved as it is, this one would not read back.
+        {"declaration with a reference", Kind::File, "<?xml version=&#>" + full.substr(full.find("<posX")),
+         "", 11, false},
     };
     const ConfigValues defaults;
     ConfigValues file;
@@ -282,8 +285,11 @@ TEST_F(ConfigTest, BrokenFilesKeepWhatTheyHoldAndAreRepairedAtTheNextSave) {
         ::testing::internal::CaptureStdout();
         LoadConfigFile(path, doc, values);
         const std::string output = ::testing::internal::GetCapturedStdout();
-        EXPECT_NE(output.find("CONFIG: [" + path + "]"), std::string::npos) << c.what << ": " << output;
-        EXPECT_NE(output.find(c.reason), std::string::npos) << c.what << ": " << output;
+        if (c.reason.empty()) {
+            EXPECT_EQ(output, "") << c.what;
+        } else {
+            EXPECT_NE(output.find("CONFIG: [" + path + "] " + c.reason), std::string::npos) << c.what << ": " << output;
+        }
         EXPECT_EQ(fs::exists(path + ".bak"), c.backup) << c.what;
 
         // The kept values are the file's, the rest the defaults (a missing or huge value included).
