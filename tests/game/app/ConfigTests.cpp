@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include "tests/support/BrokenFiles.h"
 
 #include <climits>
 #include <cstdlib>
@@ -232,9 +232,8 @@ TEST_F(ConfigTest, VolumesAreClampedAndWrittenInShortestForm) {
 // unusable is kept as Config.xml.bak, and the next save writes all eleven values.
 TEST_F(ConfigTest, BrokenFilesKeepWhatTheyHoldAndAreRepairedAtTheNextSave) {
     const std::string full(kEightHundredBySixHundred);
-    std::string deep;
-    for (int i = 0; i < 20000; ++i) deep += "<a>";
-    enum class Kind { File, Folder, Pipe };
+    const std::string deep = DeeplyNested(20000);
+    using Kind = BrokenFileKind;
     struct Case {
         const char* what;
         Kind kind;
@@ -272,13 +271,8 @@ TEST_F(ConfigTest, BrokenFilesKeepWhatTheyHoldAndAreRepairedAtTheNextSave) {
         LoadConfigFile(path, doc, file);
     }
     for (const Case& c : cases) {
-        fs::remove_all(path);
         fs::remove(path + ".bak");
-        if (c.kind == Kind::File) WriteFile(c.text);
-        if (c.kind == Kind::Folder) fs::create_directories(path);
-        if (c.kind == Kind::Pipe) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        }
+        ASSERT_TRUE(MakeBrokenFile(path, c.kind, c.text)) << c.what;
 
         TiXmlDocument doc;
         ConfigValues values = OddValues();

@@ -4,8 +4,8 @@
 
 #include "game/app/Settings.h"
 #include "game/screens/MainMenuGameState.h"
+#include "tests/support/BrokenFiles.h"
 
-#include <sys/stat.h>
 #include <tinyxml.h>
 
 namespace {
@@ -99,22 +99,23 @@ TEST(ConfigWindow, GameReachesTheMainMenuWithEachBrokenConfig) {
         "<?xml version=\"1.0\" ?><posX value=\"0\" /><posY value=\"0\" /><screenWidth value=\"640\" />"
         "<screenHeight value=\"360\" /><bufferWidth value=\"640\" /><bufferHeight value=\"360\" />"
         "<sfx value=\"0\" /><music value=\"0\" /><muted value=\"1\" /><fullscreen value=\"0\" /><vsync value=\"0\" />";
-    std::string deep;
-    for (int i = 0; i < 20000; ++i) deep += "<a>";
+    using Kind = BrokenFileKind;
     const struct {
         const char* what;
-        std::string text;  // "FOLDER" and "PIPE" make those instead of a file
+        Kind kind;
+        std::string text;
     } cases[] = {
-        {"deep nesting", deep},
-        {"a folder", "FOLDER"},
-        {"a pipe", "PIPE"},
-        {"empty", ""},
-        {"truncated", windowed.substr(0, windowed.find("<sfx") - 30)},
-        {"binary", std::string("\x7f\x45\x4c\x46\x02\x01\xff\xfe", 8)},
-        {"huge values", "<?xml version=\"1.0\" ?><posX value=\"2147483647\" /><posY value=\"99999999999\" />"
-                        "<screenWidth value=\"100000\" /><screenHeight value=\"0\" /><fullscreen value=\"0\" />"},
-        {"missing values", "<?xml version=\"1.0\" ?><posX /><posY /><screenWidth /><a/><b/><c/><d/><e/><f/>"
-                           "<fullscreen value=\"no\" />"},
+        {"deep nesting", Kind::File, DeeplyNested(20000)},
+        {"a folder", Kind::Folder, ""},
+        {"a pipe", Kind::Pipe, ""},
+        {"empty", Kind::File, ""},
+        {"truncated", Kind::File, windowed.substr(0, windowed.find("<sfx") - 30)},
+        {"binary", Kind::File, std::string("\x7f\x45\x4c\x46\x02\x01\xff\xfe", 8)},
+        {"huge values", Kind::File,
+         "<?xml version=\"1.0\" ?><posX value=\"2147483647\" /><posY value=\"99999999999\" />"
+         "<screenWidth value=\"100000\" /><screenHeight value=\"0\" /><fullscreen value=\"0\" />"},
+        {"missing values", Kind::File,
+         "<?xml version=\"1.0\" ?><posX /><posY /><screenWidth /><a/><b/><c/><d/><e/><f/><fullscreen value=\"no\" />"},
     };
     ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
     host::FakeClock clock;
@@ -122,13 +123,7 @@ TEST(ConfigWindow, GameReachesTheMainMenuWithEachBrokenConfig) {
     for (const auto& c : cases) {
         std::filesystem::remove_all(documents);
         std::filesystem::create_directories(settings);
-        if (c.text == "FOLDER") {
-            std::filesystem::create_directories(path);
-        } else if (c.text == "PIPE") {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        } else {
-            std::ofstream(path, std::ios::binary) << c.text;
-        }
+        ASSERT_TRUE(MakeBrokenFile(path, c.kind, c.text)) << c.what;
         g_Log.clear();
         g_OnInit = nullptr;
         g_OnUpdate = [](RecordingState& state) { state.app->nextId = kStateMainMenu; };
@@ -149,7 +144,7 @@ TEST(ConfigWindow, GameReachesTheMainMenuWithEachBrokenConfig) {
         g_AppRunning = 0;
         EXPECT_TRUE(g_MainMenuCreated) << c.what;
 
-        if (c.text == "FOLDER") continue;
+        if (c.kind == Kind::Folder) continue;
         TiXmlDocument saved;
         ConfigValues values;
         ::testing::internal::CaptureStdout();

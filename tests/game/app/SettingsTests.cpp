@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include "tests/support/BrokenFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -150,9 +150,8 @@ TEST_F(SettingsTest, MissingFilesOrElementsLeaveZeroedRecordsAndSaySo) {
 TEST_F(SettingsTest, BrokenTuningFilesKeepWhatIsReadableAndSayWhy) {
     const fs::path file = folder / "data" / "GameSettings" / "PlayerProperties.xml";
     const std::string good = "<PlayerProperties WeaponType=\"3\" Mass=\"40\" DefaultLife=\"100\" />";
-    std::string deep;
-    for (int i = 0; i < 20000; ++i) deep += "<PlayerProperties>";
-    enum class Kind { File, Folder, Pipe };
+    const std::string deep = DeeplyNested(20000, "PlayerProperties");
+    using Kind = BrokenFileKind;
     struct Case {
         const char* what;
         Kind kind;
@@ -174,12 +173,7 @@ TEST_F(SettingsTest, BrokenTuningFilesKeepWhatIsReadableAndSayWhy) {
          40.0f, 0},
     };
     for (const Case& c : cases) {
-        fs::remove_all(file);
-        if (c.kind == Kind::File) WriteTuningFile("PlayerProperties.xml", c.text);
-        if (c.kind == Kind::Folder) fs::create_directories(file);
-        if (c.kind == Kind::Pipe) {
-            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-        }
+        ASSERT_TRUE(MakeBrokenFile(file, c.kind, c.text)) << c.what;
         testing::internal::CaptureStdout();
         LoadPlayerProperties();
         const std::string output = testing::internal::GetCapturedStdout();

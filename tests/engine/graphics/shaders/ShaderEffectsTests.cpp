@@ -11,12 +11,12 @@
 #include "tests/engine/graphics/shaders/ShaderTestSupport.h"
 #include "tests/support/GLTestContext.h"
 
+#include "tests/support/BrokenFiles.h"
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -119,13 +119,12 @@ TEST(ShaderEffectConfigTest, BrokenFilesBuildNothingAndSayWhy) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("ostravel-shadereffects-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    fs::create_directories(folder / "folder.xml");
-    std::string deep;
-    for (int i = 0; i < 20000; ++i) deep += "<a>";
-    std::ofstream(folder / "deep.xml") << deep;
-    std::ofstream(folder / "empty.xml");
-    std::ofstream(folder / "binary.xml") << "\x7f\x45\x4c\x46\x02\x01\xff";
-    ASSERT_EQ(::mkfifo((folder / "pipe.xml").c_str(), 0600), 0);
+    fs::create_directories(folder);
+    ASSERT_TRUE(MakeBrokenFile(folder / "folder.xml", BrokenFileKind::Folder));
+    ASSERT_TRUE(MakeBrokenFile(folder / "pipe.xml", BrokenFileKind::Pipe));
+    MakeBrokenFile(folder / "deep.xml", BrokenFileKind::File, DeeplyNested(20000));
+    MakeBrokenFile(folder / "empty.xml", BrokenFileKind::File);
+    MakeBrokenFile(folder / "binary.xml", BrokenFileKind::File, "\x7f\x45\x4c\x46\x02\x01\xff");
     const struct {
         const char* name;
         const char* reason;
