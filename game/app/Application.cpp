@@ -21,8 +21,13 @@ uint8_t g_Keys[256] = {};
 uint8_t g_PrevKeys[256] = {};
 uint8_t g_MouseButtons = 0;
 uint8_t g_PrevMouseButtons = 0;
-EventManager* g_EventManager = nullptr;
 std::vector<int32_t> g_JoinedControllers;
+uint32_t g_NumPlayers = 2;
+int32_t g_SlotController[4] = {6, 6, 6, 6};
+int32_t g_SelectedLevel = 0;
+const char* g_LevelPath = "data/level/PrototypeLevel.xml";
+uint32_t g_ScoreLimit = 10;
+uint32_t g_RoundTimeSetting = 50;
 
 namespace {
 
@@ -45,9 +50,7 @@ Application::Application() {
     LoadConfig();
     LoadPlayerProperties();
     LoadWeaponProperties();
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     g_EventManager = &eventManager;
-#endif
     RegisterStates();
     std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
     std::memset(g_Keys, 0, sizeof g_Keys);
@@ -74,6 +77,7 @@ Application::Application() {
 
 Application::~Application() {
     if (g_App == this) g_App = nullptr;
+    if (g_EventManager == &eventManager) g_EventManager = nullptr;
     SaveConfig();
     DeleteObject(currentState);
     currentState = nullptr;
@@ -123,9 +127,7 @@ void Application::RunFrame(uint64_t start, uint64_t frequency) {
     if (IsKeyNewlyPressed(kKeyRestart)) nextId = kStateRestart;
     if (currentState != nullptr) currentState->Update();
     if (IsKeyNewlyPressed(kKeyDebugOverlay)) showDebugOverlay = showDebugOverlay ? 0 : 1;
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     eventManager.Update();
-#endif
     if (currentState != nullptr) currentState->Draw();
     DrawDebugText();
     renderer.RenderFrame();

@@ -16,15 +16,8 @@
 #include "game/app/GameState.h"
 #include "game/app/Settings.h"
 #include "game/app/StateId.h"
-#include "host/Messages.h"
-
-// The removal queue arrives with the game objects; until then the application has none.
-#if __has_include("game/level/EventManager.h")
 #include "game/level/EventManager.h"
-#define OSTRAVEL_HAS_EVENT_MANAGER 1
-#endif
-
-class EventManager;
+#include "host/Messages.h"
 
 // The eleven Config.xml values (posX ... vsync) are the application's own fields, loaded and
 // saved as one record: posX, posY window position; screenWidth, screenHeight requested client
@@ -64,9 +57,7 @@ public:
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     EventManager eventManager;                  // the removal queue, published through g_EventManager
-#endif
 
 private:
     // One frame: R, Update, F1, removal queue, Draw, overlay texts, render, input copy, pads, frame time.
@@ -94,11 +85,17 @@ extern uint8_t g_PrevKeys[256];
 // Button flags (kMouseFlag*) of the last mouse button or wheel message, and their previous-frame copy.
 extern uint8_t g_MouseButtons;
 extern uint8_t g_PrevMouseButtons;
-// The application's removal queue.
-extern EventManager* g_EventManager;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;
+// The other match globals that the set-up screen writes and the match reads when it loads.
+// Controller ids: 0-3 the pads, 4 keyboard layout A, 5 keyboard layout B, 6 a free slot.
+extern uint32_t g_NumPlayers;        // joined players (2 at the program's start)
+extern int32_t g_SlotController[4];  // controller id of each player slot
+extern int32_t g_SelectedLevel;      // 0 Tutorial, 1 Stonehenge, 2 Factory, 3 Oriental
+extern const char* g_LevelPath;      // level file of the confirmed level
+extern uint32_t g_ScoreLimit;        // points that win the match, 3 to 30
+extern uint32_t g_RoundTimeSetting;  // seconds per round, 30 to 99
 
 // Bounded formatted print (printf placeholders) into a buffer of 32 or 128 characters.
 void FormatText32(char (&buffer)[32], const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -6,8 +6,10 @@
 #include "game/screens/CreditsState.h"
 #include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
+#include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
+#include "game/screens/OptionsState.h"
 #include "game/screens/QuistralSplashState.h"
 
 // Each id is inserted once in this order; a second entry for an id already present is ignored.
@@ -17,10 +19,12 @@ void Application::RegisterStates() {
     stateRegistry.insert({kStateQuistralSplash, CreateQuistralSplashState});
     stateRegistry.insert({kStateMainMenu, CreateMainMenuGameState});
     stateRegistry.insert({kStateHowToPlay, CreateHowToPlayState});
+    stateRegistry.insert({kStateOptions, CreateOptionsState});
     stateRegistry.insert({kStateCredits, CreateCreditsState});
     stateRegistry.insert({kStateConfirmQuit, CreateConfirmQuitState});
     stateRegistry.insert({kStateLoadingGame, CreateLoadingGameState});
     stateRegistry.insert({kStateControllerRequiredSplash, CreateControllerRequiredSplashState});
+    stateRegistry.insert({kStateLevelSelection, CreateLevelSelectionState});
 }
 
 void RequestState1(Application* application) { application->nextId = kStateQuistralSplash; }
