@@ -38,7 +38,7 @@ protected:
         std::ofstream(settings / "Config.xml")
             << "<?xml version=\"1.0\" standalone=\"no\" ?>"
                "<posX value=\"0\" /><posY value=\"0\" />"
-               "<screenWidth value=\"320\" /><screenHeight value=\"180\" />"
+               "<screenWidth value=\"640\" /><screenHeight value=\"360\" />"
                "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
                "<sfx value=\"0.25\" /><music value=\"0.75\" /><muted value=\"0\" />"
                "<fullscreen value=\"0\" /><vsync value=\"0\" />";
