@@ -90,20 +90,32 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    Start();
+    while (currentId != kStateQuit) Turn();
+    Finish();
+}
+
+void Application::Start() {
     host::ShowCursor(false);
     CreateCurrentState();
     SwitchStates();
-    while (currentId != kStateQuit) {
-        const uint64_t start = host::ReadCounter();
-        const uint64_t frequency = host::ReadCounterFrequency();
-        // One turn either handles one message or runs one frame.
-        if (host::PeekMessage(&lastMessage)) {
-            host::DispatchMessage(lastMessage);
-        } else {
-            RunFrame(start, frequency);
-        }
-        SwitchStates();
+}
+
+bool Application::Turn() {
+    const uint64_t start = host::ReadCounter();
+    const uint64_t frequency = host::ReadCounterFrequency();
+    // One turn either handles one message or runs one frame.
+    const bool message = host::PeekMessage(&lastMessage);
+    if (message) {
+        host::DispatchMessage(lastMessage);
+    } else {
+        RunFrame(start, frequency);
     }
+    SwitchStates();
+    return !message;
+}
+
+void Application::Finish() {
     AudioReleaseSounds();
     AudioShutdown();
     FreePlayerProperties();

@@ -1,11 +1,13 @@
 #include "game/app/StateRegistry.h"
 
 #include "game/app/Application.h"
+#include "game/match/LevelGameState.h"
 #include "game/screens/ConfirmQuitState.h"
 #include "game/screens/ControllerRequiredSplashState.h"
 #include "game/screens/CreditsState.h"
 #include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
+#include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
 #include "game/screens/QuistralSplashState.h"
@@ -15,12 +17,14 @@
 void Application::RegisterStates() {
     stateRegistry.insert({kStateHarlowenSplash, CreateHarlowenSplashState});
     stateRegistry.insert({kStateQuistralSplash, CreateQuistralSplashState});
+    stateRegistry.insert({kStateLevelGame, CreateLevelGameState});
     stateRegistry.insert({kStateMainMenu, CreateMainMenuGameState});
     stateRegistry.insert({kStateHowToPlay, CreateHowToPlayState});
     stateRegistry.insert({kStateCredits, CreateCreditsState});
     stateRegistry.insert({kStateConfirmQuit, CreateConfirmQuitState});
     stateRegistry.insert({kStateLoadingGame, CreateLoadingGameState});
     stateRegistry.insert({kStateControllerRequiredSplash, CreateControllerRequiredSplashState});
+    stateRegistry.insert({kStateLevelSelection, CreateLevelSelectionState});
 }
 
 void RequestState1(Application* application) { application->nextId = kStateQuistralSplash; }

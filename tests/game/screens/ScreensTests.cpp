@@ -11,6 +11,7 @@
 #include "game/screens/CreditsState.h"
 #include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
+#include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
 #include "game/screens/QuistralSplashState.h"
@@ -49,6 +50,7 @@ TEST_F(ScreenTest, RestartRebuildsEachScreenWithoutDoubledSpritesOrTextures) {
         {"how to play", CreateHowToPlayState, 12},
         {"credits", CreateCreditsState, 6},
         {"loading", CreateLoadingGameState, 1},
+        {"match set-up", CreateLevelSelectionState, 138},
     };
     g_DeltaTime = 0.05f;
     for (const ScreenCase& c : cases) {
@@ -72,7 +74,7 @@ TEST_F(ScreenTest, EveryScreenPictureLoads) {
     const StateFactory factories[] = {CreateHarlowenSplashState, CreateQuistralSplashState,
                                       CreateControllerRequiredSplashState, CreateMainMenuGameState,
                                       CreateConfirmQuitState, CreateHowToPlayState, CreateCreditsState,
-                                      CreateLoadingGameState};
+                                      CreateLoadingGameState, CreateLevelSelectionState};
     for (StateFactory factory : factories) {
         Enter(factory);
         for (const Texture* texture : Overlay().textures) EXPECT_EQ(texture->loaded, 1) << texture->file;
