@@ -16,6 +16,8 @@ void LevelGameState::SetApp(Application* app) { application = app; }
 
 void LevelGameState::Load() {
     wipe = NewObject<ScreenWipe>();
+    application->renderer.ui.LoadFont("data/fonts/ravelmono_modified.ttf", "KitchenFont");
+    LoadHudTextures();
     g_Level = &level;
     level.RegisterCreators(&application->renderer);
     camera = NewObject<MatchCamera>();
@@ -23,28 +25,36 @@ void LevelGameState::Load() {
     roundTimer = NewObject<MatchTimer>();
     victoryTimer = NewObject<MatchTimer>();
     killIndicator = NewObject<KillIndicator>();
+    killIndicator->Reset();
 }
 
 void LevelGameState::Init() {
     players = &level.objectLists.Active(ObjectCategory::Players);
     camera->Start(players, g_SelectedLevel == kTutorialLevel);
+    BuildHud();
+    killIndicator->Create(application, kHudPanelCentres);
     wipe->Init(application);
 }
 
 void LevelGameState::Update() {
+    DrawHud();
     wipe->Update();
+    killIndicator->Update();
 }
 
 void LevelGameState::Draw() {}
 
 void LevelGameState::Free() {
+    FreeHud();
     level.Clear();
 }
 
 void LevelGameState::Unload() {
     DeleteObject(killIndicator);
     DeleteObject(wipe);
+    application->renderer.ui.UnloadFont("KitchenFont");
     application->renderer.ui.Clear();
+    ForgetHud();
     application->renderer.currentCamera = application->renderer.defaultCamera;
     level.Unload();
     DeleteObject(camera);
