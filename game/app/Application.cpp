@@ -137,12 +137,16 @@ void Application::ToggleFullscreen() {
 void Application::RunFrame(uint64_t start, uint64_t frequency) {
     // Before the Update, so that a request the Update writes in the same frame replaces it.
     if (IsKeyNewlyPressed(kKeyRestart)) nextId = kStateRestart;
+    if (!drawFrames) {
+        renderer.laserBeams.beams.clear();
+        renderer.ui.textCount = 0;
+    }
     if (currentState != nullptr) currentState->Update();
     if (IsKeyNewlyPressed(kKeyDebugOverlay)) showDebugOverlay = showDebugOverlay ? 0 : 1;
     eventManager.Update();
     if (currentState != nullptr) currentState->Draw();
     DrawDebugText();
-    renderer.RenderFrame();
+    if (drawFrames) renderer.RenderFrame();
     std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
     g_PrevMouseButtons = g_MouseButtons;
     PollPads();

@@ -59,6 +59,9 @@ public:
     host::Message lastMessage;                  // filled by the message pump
     uint8_t hasFocus = 1;                       // 1 while the window is active
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
+    // 1: every frame is drawn. 0 (tests that read only the game's state): frames skip the
+    // renderer, and the beams and texts queued in a frame are dropped when the next one starts.
+    uint8_t drawFrames = 1;
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
     EventManager eventManager;                  // the removal queue, published through g_EventManager

@@ -23,6 +23,7 @@
 #include "game/level/Level.h"
 #include "game/level/ObjectLists.h"
 #include "game/match/Hud.h"
+#include "game/match/PowerUpManager.h"
 
 class Application;
 class KillIndicator;
@@ -86,7 +87,7 @@ public:
     void ShowKill(int victimIndex, int killerIndex);
     void HideKills();
 
-    // --- the pause and game-over menus ---
+    // --- where the pause and game-over menus plug in (LevelGameState_Menus.cpp) ---
     void ShowVictory();
     void ShowGameOverMenu();
     void NavigateGameOverMenu();
@@ -99,6 +100,7 @@ public:
     float uiScale = 0.05f;                   // the HUD's unit of size
     Application* application = nullptr;
     Level level;                             // g_Level while the match is loaded
+    PowerUpManager powerUpManager;           // g_PowerUpManager while the match is loaded
     MatchCamera* camera = nullptr;           // created by Load, destroyed by Unload
     MatchTimer* roundTimer = nullptr;        // preparation, loop and time-out
     MatchTimer* victoryTimer = nullptr;      // last-player-standing countdown
