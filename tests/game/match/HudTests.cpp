@@ -1,6 +1,8 @@
 // The match HUD in a real match (scripted-match harness): the sprites it keeps on the overlay and
 // the texts it queues each frame, read back from the overlay's sprite list and text queue.
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,14 +82,14 @@ std::vector<int> SlotsShown(UISprite* const (&sprites)[kHudSlotCount]) {
     return slots;
 }
 
-MatchSetup FourPlayers() {
+// A match whose four slots hold these controllers (kFreeSlot: nobody).
+MatchSetup WithSlots(std::initializer_list<int32_t> controllers) {
     MatchSetup setup;
-    setup.slotControllers[0] = kControllerKeyboardA;
-    setup.slotControllers[1] = kControllerKeyboardB;
-    setup.slotControllers[2] = 0;
-    setup.slotControllers[3] = 1;
+    std::copy(controllers.begin(), controllers.end(), setup.slotControllers);
     return setup;
 }
+
+MatchSetup FourPlayers() { return WithSlots({kControllerKeyboardA, kControllerKeyboardB, 0, 1}); }
 
 // A damaging hit as a laser scores it: the attacker is credited with a point, the victim dies.
 void Kill(PlayerCharacter* attacker, PlayerCharacter* victim) {
@@ -113,12 +115,7 @@ TEST(HudScore, TwoDigitsWithEveryOneWrittenAsSpaceAndOne) {
 // Slots 0 and 2: panels and shield icons of slots 1 and 3 stay hidden; each score stands on its
 // slot's panel, written in two digits, 150 as 99.
 TEST(Hud, PanelsShieldIconsAndScoresFollowTheOccupiedSlots) {
-    MatchSetup setup;
-    setup.slotControllers[0] = kControllerKeyboardA;
-    setup.slotControllers[1] = kFreeSlot;
-    setup.slotControllers[2] = kControllerKeyboardB;
-    setup.slotControllers[3] = kFreeSlot;
-    ScriptedMatch match(setup);
+    ScriptedMatch match(WithSlots({kControllerKeyboardA, kFreeSlot, kControllerKeyboardB, kFreeSlot}));
     match.Run(1);
     const Hud& hud = match.Match().hud;
     EXPECT_TRUE(Shown(hud.timerPanel));
