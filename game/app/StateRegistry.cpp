@@ -10,6 +10,7 @@
 #include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
+#include "game/screens/OptionsState.h"
 #include "game/screens/QuistralSplashState.h"
 
 // Each id is inserted once in this order; a second entry for an id already present is ignored.
@@ -20,6 +21,7 @@ void Application::RegisterStates() {
     stateRegistry.insert({kStateLevelGame, CreateLevelGameState});
     stateRegistry.insert({kStateMainMenu, CreateMainMenuGameState});
     stateRegistry.insert({kStateHowToPlay, CreateHowToPlayState});
+    stateRegistry.insert({kStateOptions, CreateOptionsState});
     stateRegistry.insert({kStateCredits, CreateCreditsState});
     stateRegistry.insert({kStateConfirmQuit, CreateConfirmQuitState});
     stateRegistry.insert({kStateLoadingGame, CreateLoadingGameState});

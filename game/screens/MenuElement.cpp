@@ -13,13 +13,19 @@ constexpr float kPixelsPerScaleUnit = 64.0f;
 
 }  // namespace
 
+glm::mat4 FractionPixelTransform(glm::vec3 centreFractions, glm::vec2 pixels, float scale) {
+    const glm::vec3 centre(centreFractions.x, centreFractions.y * kScreenHeightFraction, centreFractions.z);
+    const glm::vec2 size = pixels * scale / kPixelsPerScaleUnit;
+    return glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(size, 1.0f));
+}
+
 glm::vec2 MenuElementSize(const MenuElement& element, float scale) {
     return glm::vec2(element.width, element.height) * scale / kPixelsPerScaleUnit;
 }
 
 glm::mat4 MenuElementTransform(const MenuElement& element, float scale) {
-    const glm::vec3 centre(element.x, element.y * kScreenHeightFraction, element.z);
-    return glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(MenuElementSize(element, scale), 1.0f));
+    return FractionPixelTransform(glm::vec3(element.x, element.y, element.z),
+                                  glm::vec2(element.width, element.height), scale);
 }
 
 UISprite* BuildMenuElementSprite(UIManager& overlay, MenuElement& element, float scale, float depth) {

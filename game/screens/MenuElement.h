@@ -27,6 +27,9 @@ struct MenuElement {
     float height = 0.0f;         // pixels
 };
 
+// Translation (x, y x 0.5625, z) times scaling (width, height) x scale / 64: a centre given as
+// fractions of the screen and a size in pixels, in overlay units.
+glm::mat4 FractionPixelTransform(glm::vec3 centreFractions, glm::vec2 pixels, float scale);
 // The element's size in overlay units at the UI scale `scale`.
 glm::vec2 MenuElementSize(const MenuElement& element, float scale);
 // Translation (x, y x 0.5625, z) times scaling by the element's size in overlay units.

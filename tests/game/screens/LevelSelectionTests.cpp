@@ -1,6 +1,8 @@
 // The match set-up screen's behaviour through a recording fake of its layout: joining, leaving,
 // the lead's three phases, the rules and the match globals it writes. No window.
 
+#include "MenuInputState.h"
+
 #include <cstring>
 #include <set>
 #include <tuple>
@@ -99,21 +101,12 @@ protected:
         g_RoundTimeSetting = 50;
     }
 
-    static void ResetInput() {
-        std::memset(g_Keys, 0, sizeof g_Keys);
-        std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) {
-            g_PadCurrent[pad] = PadState();
-            g_PadPrevious[pad] = PadState();
-        }
-        g_DeltaTime = 0.0f;
-    }
+    static void ResetInput() { screentest::ResetMenuInput(); }
 
     // One frame of the screen's input, then this frame's input becomes the previous frame's.
     void Frame() {
         screen.UpdateInput();
-        std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) g_PadPrevious[pad] = g_PadCurrent[pad];
+        screentest::EndInputFrame();
     }
     // A key or pad buttons down for one frame and up in the next.
     void Tap(uint8_t key) {

@@ -23,6 +23,7 @@
 #include "game/app/GameState.h"
 #include "game/screens/MenuInput.h"
 #include "host/RecordingSoundDevice.h"
+#include "MenuInputState.h"
 
 namespace screentest {
 
@@ -57,18 +58,7 @@ protected:
         std::filesystem::remove_all(documents);
     }
 
-    static void ResetInput() {
-        std::memset(g_Keys, 0, sizeof g_Keys);
-        std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
-        g_MouseButtons = 0;
-        for (int pad = 0; pad < host::kPadCount; ++pad) {
-            g_PadCurrent[pad] = PadState();
-            g_PadPrevious[pad] = PadState();
-            g_TriggerLatch[pad] = 0;
-        }
-        g_MenuStepLatch = 1;
-        g_DeltaTime = 0.0f;
-    }
+    static void ResetInput() { ResetMenuInput(); }
 
     UIManager& Overlay() { return app->renderer.ui; }
     size_t SpriteCount() { return Overlay().sprites.size(); }
@@ -94,8 +84,7 @@ protected:
     // One Update, then this frame's input becomes the previous frame's.
     void Frame() {
         state->Update();
-        std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) g_PadPrevious[pad] = g_PadCurrent[pad];
+        EndInputFrame();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();

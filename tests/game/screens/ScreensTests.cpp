@@ -14,6 +14,7 @@
 #include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
+#include "game/screens/OptionsState.h"
 #include "game/screens/QuistralSplashState.h"
 #include "host/KeyCodes.h"
 #include "host/Messages.h"
@@ -51,6 +52,7 @@ TEST_F(ScreenTest, RestartRebuildsEachScreenWithoutDoubledSpritesOrTextures) {
         {"credits", CreateCreditsState, 6},
         {"loading", CreateLoadingGameState, 1},
         {"match set-up", CreateLevelSelectionState, 138},
+        {"options", CreateOptionsState, 23},
     };
     g_DeltaTime = 0.05f;
     for (const ScreenCase& c : cases) {
@@ -74,7 +76,8 @@ TEST_F(ScreenTest, EveryScreenPictureLoads) {
     const StateFactory factories[] = {CreateHarlowenSplashState, CreateQuistralSplashState,
                                       CreateControllerRequiredSplashState, CreateMainMenuGameState,
                                       CreateConfirmQuitState, CreateHowToPlayState, CreateCreditsState,
-                                      CreateLoadingGameState, CreateLevelSelectionState};
+                                      CreateLoadingGameState, CreateLevelSelectionState,
+                                      CreateOptionsState};
     for (StateFactory factory : factories) {
         Enter(factory);
         for (const Texture* texture : Overlay().textures) EXPECT_EQ(texture->loaded, 1) << texture->file;
