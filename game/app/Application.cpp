@@ -90,20 +90,32 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    Start();
+    while (currentId != kStateQuit) Turn();
+    Finish();
+}
+
+void Application::Start() {
     host::ShowCursor(false);
     CreateCurrentState();
     SwitchStates();
-    while (currentId != kStateQuit) {
-        const uint64_t start = host::ReadCounter();
-        const uint64_t frequency = host::ReadCounterFrequency();
-        // One turn either handles one message or runs one frame.
-        if (host::PeekMessage(&lastMessage)) {
-            host::DispatchMessage(lastMessage);
-        } else {
-            RunFrame(start, frequency);
-        }
-        SwitchStates();
+}
+
+bool Application::Turn() {
+    const uint64_t start = host::ReadCounter();
+    const uint64_t frequency = host::ReadCounterFrequency();
+    // One turn either handles one message or runs one frame.
+    const bool message = host::PeekMessage(&lastMessage);
+    if (message) {
+        host::DispatchMessage(lastMessage);
+    } else {
+        RunFrame(start, frequency);
     }
+    SwitchStates();
+    return !message;
+}
+
+void Application::Finish() {
     AudioReleaseSounds();
     AudioShutdown();
     FreePlayerProperties();
@@ -125,12 +137,16 @@ void Application::ToggleFullscreen() {
 void Application::RunFrame(uint64_t start, uint64_t frequency) {
     // Before the Update, so that a request the Update writes in the same frame replaces it.
     if (IsKeyNewlyPressed(kKeyRestart)) nextId = kStateRestart;
+    if (!drawFrames) {
+        renderer.laserBeams.beams.clear();
+        renderer.ui.textCount = 0;
+    }
     if (currentState != nullptr) currentState->Update();
     if (IsKeyNewlyPressed(kKeyDebugOverlay)) showDebugOverlay = showDebugOverlay ? 0 : 1;
     eventManager.Update();
     if (currentState != nullptr) currentState->Draw();
     DrawDebugText();
-    renderer.RenderFrame();
+    if (drawFrames) renderer.RenderFrame();
     std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
     g_PrevMouseButtons = g_MouseButtons;
     PollPads();

@@ -26,7 +26,16 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The frame loop and state machine; returns once the state id -1 has been reached.
+    // Run is Start, then Turn until the state id is -1, then Finish; a test harness that runs a
+    // given number of frames drives the three itself.
     void Run();
+    // Creates the first state (currentId) and makes the switches its Init requests.
+    void Start();
+    // One turn of the loop: one message, or else one frame; then the requested switches. True
+    // when a frame ran.
+    bool Turn();
+    // Releases the sounds, the audio device and the tuning records once the loop has ended.
+    void Finish();
     // Flips between full screen and windowed; does not touch `fullscreen` (callers save their choice).
     void ToggleFullscreen();
     // Queues the frame-time overlay when showDebugOverlay is set.
@@ -50,6 +59,9 @@ public:
     host::Message lastMessage;                  // filled by the message pump
     uint8_t hasFocus = 1;                       // 1 while the window is active
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
+    // 1: every frame is drawn. 0 (tests that read only the game's state): frames skip the
+    // renderer, and the beams and texts queued in a frame are dropped when the next one starts.
+    uint8_t drawFrames = 1;
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
     EventManager eventManager;                  // the removal queue, published through g_EventManager

@@ -1,6 +1,7 @@
 #include "game/app/StateRegistry.h"
 
 #include "game/app/Application.h"
+#include "game/match/LevelGameState.h"
 #include "game/screens/ConfirmQuitState.h"
 #include "game/screens/ControllerRequiredSplashState.h"
 #include "game/screens/CreditsState.h"
@@ -17,6 +18,7 @@
 void Application::RegisterStates() {
     stateRegistry.insert({kStateHarlowenSplash, CreateHarlowenSplashState});
     stateRegistry.insert({kStateQuistralSplash, CreateQuistralSplashState});
+    stateRegistry.insert({kStateLevelGame, CreateLevelGameState});
     stateRegistry.insert({kStateMainMenu, CreateMainMenuGameState});
     stateRegistry.insert({kStateHowToPlay, CreateHowToPlayState});
     stateRegistry.insert({kStateOptions, CreateOptionsState});

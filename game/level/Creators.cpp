@@ -65,15 +65,19 @@ void Level::RegisterCreators(Renderer* newRenderer) {
     objectCreators.emplace(ObjectType::Player, &CreatePlayerCharacter);
     objectCreators.emplace(ObjectType::Ghost, &CreateGhost);
     objectCreators.emplace(ObjectType::Wall, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::Spawner, &CreateSpawner);
     objectCreators.emplace(ObjectType::ArenaFloor, &CreateBasicObject);
     objectCreators.emplace(ObjectType::Marker, &CreateBasicObject);
     objectCreators.emplace(ObjectType::PowerUp, &CreatePowerUps);
     objectCreators.emplace(ObjectType::PowerUpSpawner, &CreatePowerUpsSpawner);
     objectCreators.emplace(ObjectType::Shield, &CreateShield);
     objectCreators.emplace(ObjectType::Shield360, &CreateShield360);
+    objectCreators.emplace(ObjectType::Light, &CreateLightObject);
     objectCreators.emplace(ObjectType::PlayerWall, &CreateBasicObject);
     objectCreators.emplace(ObjectType::PowerUpText, &CreatePowerUpsText);
+    objectCreators.emplace(ObjectType::ParticleEmitter, &CreateParticleEmitter);
     objectCreators.emplace(ObjectType::NoShadowObject, &CreateBasicObject);
+    objectCreators.emplace(ObjectType::AnimatedUV, &CreateAnimatedUVObj);
     objectCreators.emplace(ObjectType::Emp, &CreateEMP);
     objectCreators.emplace(ObjectType::StunLink, &CreateStunLink);
 

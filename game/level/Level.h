@@ -10,7 +10,9 @@
 // the destructor. The document, the template map and the particle cache survive restarts.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,10 @@ public:
     std::map<ProjectileType, Creator> projectileCreators;  // filled by RegisterCreators
     int32_t playerCount = 0;                               // players made by CreateObjectOfType
     std::vector<glm::vec3> spawnPoints;                    // Spawner positions in file order
+    // Makes a particle system from a sprite file with its emitter at a position; empty: the
+    // renderer's CreateParticleSystem. Tests install one that needs no GL context.
+    std::function<ParticleSystem*(const std::string& spriteFile, const glm::vec3& position)> makeParticleSystem;
+    std::set<std::string> missingEffects;  // effect names whose particle file could not be used (reported once)
 };
 
 // The level of the running match; null while no match is loaded.

@@ -1,8 +1,164 @@
 // The spawners of the weapons (charged shot, laser, laser guide) and of the EMP pulse and stun link.
 #include "game/level/ObjectFactory.h"
 
-void SpawnProjectile(PlayerCharacter*, ProjectileType, const glm::vec3&, const glm::vec3&, int32_t, uint8_t) {}
-BasicObject* SpawnEMP(const glm::vec3&, uint8_t, PlayerCharacter*, PlayerCharacter*, PlayerCharacter*) {
-    return nullptr;
+#include "engine/graphics/assets/RenderInstance.h"
+#include "engine/graphics/assets/UvMatrix.h"
+#include "game/objects/EMP.h"
+#include "game/objects/Laser.h"
+#include "game/objects/LaserGuide.h"
+#include "game/objects/PlayerCharacter.h"
+#include "game/objects/Projectile.h"
+#include "game/objects/StunLink.h"
+#include "game/objects/WeaponEffects.h"
+
+namespace {
+
+constexpr int32_t kShotRefId = 36;
+constexpr int32_t kBeamRefId = 8;
+constexpr int32_t kPulseRefId = 53;
+
+// Render-instance values of a new pulse or link: a translucent model outside the shadow passes.
+void SetUpPulseInstance(RenderInstance& instance) {
+    instance.isReceiver = 0;
+    instance.castShadow = 0;
+    instance.blended = 1;
+    instance.colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
 }
-void SpawnStunLink(PlayerCharacter*, PlayerCharacter*, PlayerCharacter*, PlayerCharacter*) {}
+
+// Render-instance values of a new charged shot: a billboard on the first cell of its sprite sheet.
+void SetUpShotInstance(RenderInstance& instance) {
+    instance.billboard = 1;
+    SpriteSheetUv(instance.uvMatrix);
+    instance.isReceiver = 0;
+    instance.castShadow = 0;
+    instance.blended = 1;
+    instance.colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
+    instance.specularIntensity = 20.0f;
+    instance.specularPower = 0.0f;
+    instance.roughness = 0.0f;
+}
+
+// A pooled weapon takes its new owner's position and rotation.
+void Reposition(BasicObject& object, const glm::vec3& position, const glm::vec3& rotation) {
+    object.desc.position = position;
+    object.desc.rotation = rotation;
+}
+
+void SpawnShot(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
+    const SpawnSpec spec{ObjectCategory::Projectiles, PoolPick::Front, kShotRefId, kShotRefId,
+                         FindCreator(ProjectileType::ChargedShot)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    if (!spawned.object) return;
+    Projectile* shot = static_cast<Projectile*>(spawned.object);
+    if (spawned.isNew && shot->desc.renderInstance) SetUpShotInstance(*shot->desc.renderInstance);
+    if (!spawned.isNew) Reposition(*shot, record.desc.position, record.desc.rotation);
+    shot->playerIndex = playerIndex;
+    shot->team = team;
+    shot->parked = 0;
+    shot->StartCharge(owner);
+    shot->launched = 0;
+}
+
+void SpawnBeam(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
+    // A live beam would be orphaned by the new link: end it first.
+    if (owner->laser) owner->laser->Deactivate();
+    const SpawnSpec spec{ObjectCategory::Lasers, PoolPick::Front, kBeamRefId, kBeamRefId,
+                         FindCreator(ProjectileType::Laser)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    if (!spawned.object) return;
+    Laser* laser = static_cast<Laser*>(spawned.object);
+    if (!spawned.isNew) {
+        laser->owner = owner;
+        Reposition(*laser, record.desc.position, record.desc.rotation);
+    }
+    laser->CreateBeamEffects(playerIndex);
+    laser->team = team;
+    laser->parked = 0;
+    owner->laser = laser;
+}
+
+void SpawnGuide(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
+    if (owner->laserGuide) owner->laserGuide->Deactivate();
+    const SpawnSpec spec{ObjectCategory::LaserGuides, PoolPick::Front, kBeamRefId, kBeamRefId,
+                         FindCreator(ProjectileType::LaserGuide)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    if (!spawned.object) return;
+    LaserGuide* guide = static_cast<LaserGuide*>(spawned.object);
+    if (!spawned.isNew) {
+        guide->owner = owner;
+        Reposition(*guide, record.desc.position, record.desc.rotation);
+    }
+    guide->playerIndex = playerIndex;
+    guide->team = team;
+    guide->finished = 0;
+    guide->chargeEffect = StartEffect("LaserCharge", guide->desc.position, 0.0f);
+    owner->laserGuide = guide;
+}
+
+}  // namespace
+
+void SpawnProjectile(PlayerCharacter* owner, ProjectileType kind, const glm::vec3& position, const glm::vec3& rotation,
+                     int32_t playerIndex, uint8_t team) {
+    if (!owner) return;
+    ProjectileDesc record;
+    record.flag = 1;
+    record.playerIndex = playerIndex;
+    record.owner = owner;
+    switch (kind) {
+    case ProjectileType::ChargedShot:
+        record.desc = ObjectDesc(ObjectType::Object, kShotRefId, "Projectile", rotation, position, glm::vec3(0.0f));
+        SpawnShot(owner, record, playerIndex, team);
+        break;
+    case ProjectileType::Laser:
+        record.desc = ObjectDesc(static_cast<ObjectType>(1), kBeamRefId, "Laser", rotation, position, glm::vec3(0.0f));
+        SpawnBeam(owner, record, playerIndex, team);
+        break;
+    case ProjectileType::LaserGuide:
+        record.desc =
+            ObjectDesc(static_cast<ObjectType>(2), kBeamRefId, "LaserGuide", rotation, position, glm::vec3(0.0f));
+        SpawnGuide(owner, record, playerIndex, team);
+        break;
+    }
+}
+
+BasicObject* SpawnEMP(const glm::vec3& position, uint8_t team, PlayerCharacter* user, PlayerCharacter* ownerPlayer,
+                      PlayerCharacter* emittingGhost) {
+    EmpDesc record;
+    record.desc = ObjectDesc(ObjectType::Emp, kPulseRefId, "EMP", glm::vec3(0.0f), position, glm::vec3(10.0f));
+    record.team = team;
+    record.sparedA = user;
+    record.sparedB = ownerPlayer;
+    record.carrier = emittingGhost;
+    const SpawnSpec spec{ObjectCategory::Emps, PoolPick::Front, kPulseRefId, kPulseRefId, FindCreator(ObjectType::Emp)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    if (!spawned.object) return nullptr;
+    EMP* pulse = static_cast<EMP*>(spawned.object);
+    if (spawned.isNew && pulse->desc.renderInstance) SetUpPulseInstance(*pulse->desc.renderInstance);
+    pulse->Start(position, team, user, ownerPlayer, emittingGhost);
+    return pulse;
+}
+
+void SpawnStunLink(PlayerCharacter* owner, PlayerCharacter* endA, PlayerCharacter* endB, PlayerCharacter* spared) {
+    if (!owner) return;
+    StunLinkDesc record;
+    record.desc =
+        ObjectDesc(ObjectType::StunLink, kPulseRefId, "Stunlink", glm::vec3(0.0f), owner->desc.position, glm::vec3(10.0f));
+    record.owner = owner;
+    record.endA = endA;
+    record.endB = endB;
+    record.spared = spared;
+    const SpawnSpec spec{ObjectCategory::StunLinks, PoolPick::Front, kPulseRefId, kPulseRefId,
+                         FindCreator(ObjectType::StunLink)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    if (!spawned.object) return;
+    StunLink* link = static_cast<StunLink*>(spawned.object);
+    if (spawned.isNew) {
+        if (link->desc.renderInstance) SetUpPulseInstance(*link->desc.renderInstance);
+        return;
+    }
+    link->owner = owner;
+    link->endA = endA;
+    link->endB = endB;
+    link->spared = spared;
+    link->destroyed = 0;
+}

@@ -10,9 +10,9 @@
 
 #include "engine/mathphysics/BoundingVolumes.h"
 #include "game/objects/BasicObject.h"
+#include "game/objects/ParticleEmitter.h"
 #include "game/objects/ObjectDesc.h"
 
-class ParticleEmitter;
 class PlayerCharacter;
 
 constexpr float kEmpLifeSeconds = 15.0f;
@@ -53,6 +53,6 @@ public:
     BoundingSphere sphere;              // stun volume
     uint8_t grown = 0;
     uint8_t finished = 0;               // set by Deactivate
-    ParticleEmitter* effect = nullptr;  // "EMP"
+    EmitterLink effect;            // "EMP"
 };
 

@@ -12,9 +12,9 @@
 
 #include "engine/mathphysics/BoundingVolumes.h"
 #include "game/objects/DynamicObject.h"
+#include "game/objects/ParticleEmitter.h"
 #include "game/objects/ProjectileDesc.h"
 
-class ParticleEmitter;
 class PlayerCharacter;
 
 constexpr float kLaserGrowthPerSecond = 1250.0f;
@@ -48,9 +48,9 @@ public:
     // owner) for a player's beam outside the tutorial, else a stun.
     void ApplyHit(PlayerCharacter* victim);
 
-    std::vector<ParticleEmitter*> hitEffects;  // one "LaserHit" per bounce point, tinted by the owner
-    ParticleEmitter* tipEffectHead = nullptr;    // "LaserTip" at the far end
-    ParticleEmitter* tipEffectMuzzle = nullptr;  // "LaserTip" at the muzzle
+    std::vector<EmitterLink> hitEffects;     // one "LaserHit" per bounce point, tinted by the owner
+    EmitterLink tipEffectHead;              // "LaserTip" at the far end
+    EmitterLink tipEffectMuzzle;             // "LaserTip" at the muzzle
     uint8_t descFlag = 0;
     int32_t playerIndex = 0;             // the owner's id
     uint8_t team = 0;                    // loop number the beam belongs to; a deflector's replaces the owner's

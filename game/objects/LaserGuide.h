@@ -10,9 +10,9 @@
 #include <glm/vec3.hpp>
 
 #include "game/objects/DynamicObject.h"
+#include "game/objects/ParticleEmitter.h"
 #include "game/objects/ProjectileDesc.h"
 
-class ParticleEmitter;
 class PlayerCharacter;
 
 constexpr float kGuideGrowthPerSecond = 750.0f;
@@ -37,7 +37,7 @@ public:
     // Spawns the Laser from the muzzle and ends the guide; the owner enters FiringLaser.
     void Fire();
 
-    ParticleEmitter* chargeEffect = nullptr;  // "LaserCharge", made by the spawner; kept at the muzzle
+    EmitterLink chargeEffect;            // "LaserCharge", made by the spawner; kept at the muzzle
     uint8_t descFlag = 0;
     int32_t playerIndex = 0;  // the owner's id
     uint8_t team = 0;         // the owner's loop number; read by nothing

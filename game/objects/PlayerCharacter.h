@@ -261,6 +261,8 @@ private:
     void EndLaser();
     // Deactivates and forgets the attached 360 shield, when there is one.
     void DropShield360();
+    // Appends a set-up ghost; beyond three the oldest is queued for the pool with its shield.
+    void AppendGhost(Ghost* ghost);
 };
 
 // atan2 heading of a (negated) stick in whole degrees: up 180, right 90, down 0, left 270.

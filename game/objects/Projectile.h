@@ -8,9 +8,9 @@
 
 #include "engine/mathphysics/BoundingVolumes.h"
 #include "game/objects/DynamicObject.h"
+#include "game/objects/ParticleEmitter.h"
 #include "game/objects/ProjectileDesc.h"
 
-class ParticleEmitter;
 class PlayerCharacter;
 
 constexpr float kShotSpeed = 500.0f;
@@ -45,8 +45,8 @@ public:
     BoundingSphere hitSphere;       // tested against characters: 8 x charge
     BoundingSphere flightSphere;    // swept against walls: 2 x charge
     uint8_t launched = 0;           // the shot has left its owner
-    ParticleEmitter* chargeBurstEffect = nullptr;  // "ShieldBreakerCharge", timed 1.5 s
-    ParticleEmitter* chargeEffect = nullptr;       // "ShieldBreaker", follows the shot
+    EmitterLink chargeBurstEffect;            // "ShieldBreakerCharge", timed 1.5 s
+    EmitterLink chargeEffect;                  // "ShieldBreaker", follows the shot
     uint8_t parked = 0;             // set by Deactivate, cleared by the spawner
 
     // Shared by every shot: one timer and one cell counter animate all of them.

@@ -1,15 +1,22 @@
 #include "game/objects/WeaponEffects.h"
 
-// The level's effects by name are not part of this build yet: effects start as missing ones.
+#include "engine/graphics/particles/ParticleSystem.h"
+#include "game/level/ParticleEffects.h"
 
-ParticleEmitter* StartEffect(const char*, const glm::vec3&, float) {
-    return nullptr;
+EmitterLink StartEffect(const char* name, const glm::vec3& at, float durationSeconds) {
+    return EmitterLink(SpawnParticleEffect(name, at.x, at.y, at.z, durationSeconds));
 }
 
-void MoveEffect(ParticleEmitter*, const glm::vec3&) {}
+void MoveEffect(const EmitterLink& effect, const glm::vec3& at) {
+    if (ParticleEmitter* emitter = effect.Get()) emitter->desc.position = at;
+}
 
-void TintEffect(ParticleEmitter*, const glm::vec4&) {}
+void TintEffect(const EmitterLink& effect, const glm::vec4& tint) {
+    ParticleEmitter* emitter = effect.Get();
+    if (emitter && emitter->system) emitter->system->tint = tint;
+}
 
-void EndEffect(ParticleEmitter*& effect) {
-    effect = nullptr;
+void EndEffect(EmitterLink& effect) {
+    if (ParticleEmitter* emitter = effect.Get()) emitter->Deactivate();
+    effect = EmitterLink();
 }
