@@ -56,7 +56,8 @@ void LevelGameState::Load() {
     UIManager& overlay = application->renderer.ui;
     overlay.LoadFont(kHudFontFile, kHudFont);
     LoadHudTextures();
-    LoadMenus();
+    BuildPauseMenu();
+    BuildGameOverMenu();
 
     g_PowerUpManager = &powerUpManager;
     g_Level = &level;
@@ -113,7 +114,8 @@ void LevelGameState::Init() {
 
     camera->Start(players, g_SelectedLevel == kTutorialLevel);
     for (int slot = 0; slot < kMatchSlotCount; ++slot) startPositions[slot] = kStartPositions[slot];
-    ResetMenus();
+    ResetPauseMenu();
+    ResetGameOverMenu();
 
     slotControllers.clear();
     for (size_t slot = 0; slot < kMatchSlotCount && slot < g_JoinedControllers.size(); ++slot) {
@@ -164,7 +166,8 @@ void LevelGameState::Draw() {}
 
 void LevelGameState::Free() {
     if (inert) return;
-    FreeMenus();
+    FreePauseMenu();
+    FreeGameOverMenu();
     FreeHud();
     level.Clear();
 }
@@ -181,7 +184,8 @@ void LevelGameState::Unload() {
         return;
     }
     overlay.UnloadFont(kHudFont);
-    UnloadMenus();
+    UnloadPauseMenu();
+    UnloadGameOverMenu();
     overlay.Clear();
     application->renderer.currentCamera = application->renderer.defaultCamera;
     level.Unload();
