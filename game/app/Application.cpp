@@ -10,6 +10,7 @@
 #include "engine/memory/MemoryManager.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Settings.h"
+#include "game/app/TuningChecks.h"
 #include "game/app/WndProc.h"
 #include "host/Clock.h"
 #include "host/HostWindow.h"
@@ -50,6 +51,7 @@ Application::Application() {
     LoadConfig();
     LoadPlayerProperties();
     LoadWeaponProperties();
+    ValidateTuning(g_PlayerProperties, g_WeaponTable);
     g_EventManager = &eventManager;
     RegisterStates();
     std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);

@@ -38,20 +38,30 @@ void SetUpShotInstance(RenderInstance& instance) {
     instance.roughness = 0.0f;
 }
 
-// A pooled weapon takes its new owner's position and rotation.
-void Reposition(BasicObject& object, const glm::vec3& position, const glm::vec3& rotation) {
-    object.desc.position = position;
-    object.desc.rotation = rotation;
+// Spawns a weapon of `kind`; a pooled one takes its new owner, position and rotation.
+template <typename Weapon>
+Weapon* TakeWeapon(PlayerCharacter* owner, ProjectileType kind, ObjectCategory category, const ProjectileDesc& record,
+                   bool& isNew) {
+    const int32_t refId = record.desc.refId;
+    const SpawnSpec spec{category, PoolPick::Front, refId, refId, FindCreator(kind)};
+    const Spawned spawned = SpawnObject(spec, &record);
+    isNew = spawned.isNew;
+    if (!spawned.object) return nullptr;
+    Weapon* weapon = static_cast<Weapon*>(spawned.object);
+    if (!spawned.isNew) {
+        weapon->owner = owner;
+        weapon->desc.position = record.desc.position;
+        weapon->desc.rotation = record.desc.rotation;
+    }
+    return weapon;
 }
 
 void SpawnShot(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
-    const SpawnSpec spec{ObjectCategory::Projectiles, PoolPick::Front, kShotRefId, kShotRefId,
-                         FindCreator(ProjectileType::ChargedShot)};
-    const Spawned spawned = SpawnObject(spec, &record);
-    if (!spawned.object) return;
-    Projectile* shot = static_cast<Projectile*>(spawned.object);
-    if (spawned.isNew && shot->desc.renderInstance) SetUpShotInstance(*shot->desc.renderInstance);
-    if (!spawned.isNew) Reposition(*shot, record.desc.position, record.desc.rotation);
+    bool isNew = false;
+    Projectile* shot =
+        TakeWeapon<Projectile>(owner, ProjectileType::ChargedShot, ObjectCategory::Projectiles, record, isNew);
+    if (!shot) return;
+    if (isNew && shot->desc.renderInstance) SetUpShotInstance(*shot->desc.renderInstance);
     shot->playerIndex = playerIndex;
     shot->team = team;
     shot->parked = 0;
@@ -62,15 +72,9 @@ void SpawnShot(PlayerCharacter* owner, const ProjectileDesc& record, int32_t pla
 void SpawnBeam(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
     // A live beam would be orphaned by the new link: end it first.
     if (owner->laser) owner->laser->Deactivate();
-    const SpawnSpec spec{ObjectCategory::Lasers, PoolPick::Front, kBeamRefId, kBeamRefId,
-                         FindCreator(ProjectileType::Laser)};
-    const Spawned spawned = SpawnObject(spec, &record);
-    if (!spawned.object) return;
-    Laser* laser = static_cast<Laser*>(spawned.object);
-    if (!spawned.isNew) {
-        laser->owner = owner;
-        Reposition(*laser, record.desc.position, record.desc.rotation);
-    }
+    bool isNew = false;
+    Laser* laser = TakeWeapon<Laser>(owner, ProjectileType::Laser, ObjectCategory::Lasers, record, isNew);
+    if (!laser) return;
     laser->CreateBeamEffects(playerIndex);
     laser->team = team;
     laser->parked = 0;
@@ -79,15 +83,10 @@ void SpawnBeam(PlayerCharacter* owner, const ProjectileDesc& record, int32_t pla
 
 void SpawnGuide(PlayerCharacter* owner, const ProjectileDesc& record, int32_t playerIndex, uint8_t team) {
     if (owner->laserGuide) owner->laserGuide->Deactivate();
-    const SpawnSpec spec{ObjectCategory::LaserGuides, PoolPick::Front, kBeamRefId, kBeamRefId,
-                         FindCreator(ProjectileType::LaserGuide)};
-    const Spawned spawned = SpawnObject(spec, &record);
-    if (!spawned.object) return;
-    LaserGuide* guide = static_cast<LaserGuide*>(spawned.object);
-    if (!spawned.isNew) {
-        guide->owner = owner;
-        Reposition(*guide, record.desc.position, record.desc.rotation);
-    }
+    bool isNew = false;
+    LaserGuide* guide =
+        TakeWeapon<LaserGuide>(owner, ProjectileType::LaserGuide, ObjectCategory::LaserGuides, record, isNew);
+    if (!guide) return;
     guide->playerIndex = playerIndex;
     guide->team = team;
     guide->finished = 0;

@@ -3,7 +3,6 @@
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/assets/UvMatrix.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/level/ObjectFactory.h"
@@ -112,10 +111,5 @@ void AnimatedUVObj::Update() {
     BasicObject::Update();
 }
 
-BasicObject* CreateAnimatedUVObj(const void* record) {
-    AnimatedUVObj* object = NewObject<AnimatedUVObj>();
-    object->InitFromDesc(*static_cast<const ObjectDesc*>(record));
-    object->step = 0;
-    object->timer = 0.0f;
-    return object;
-}
+// A new board starts at step 0 with its timer at 0 (the members' initial values).
+BasicObject* CreateAnimatedUVObj(const void* record) { return CreateFromDesc<AnimatedUVObj>(record); }

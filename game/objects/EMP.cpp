@@ -2,7 +2,6 @@
 
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/objects/Ghost.h"
@@ -86,7 +85,5 @@ void EMP::Deactivate() {
 }
 
 BasicObject* CreateEMP(const void* record) {
-    EMP* emp = NewObject<EMP>();
-    emp->Init(*static_cast<const EmpDesc*>(record));
-    return emp;
+    return CreateAndInit<EMP, EmpDesc>(record);
 }

@@ -8,7 +8,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
@@ -140,11 +139,13 @@ void Laser::Advance(int32_t budget) {
     int32_t n = budget;
     for (;;) {
         segmentStart = desc.position;
-        if (!Step()) {
+        const bool met = Step();
+        if (parked) return;
+        if (!met) {
             desc.position = segmentStart + length * direction;
             return;
         }
-        if (parked || length <= 0.0f || stopped) return;
+        if (length <= 0.0f || stopped) return;
         --n;
         if (n < 0) return;
     }
@@ -257,6 +258,8 @@ bool Laser::Collide(const Ray& ray) {
         if (victim->health > 0) {
             QueueSound("Hit", 1.0f);
             ApplyHit(victim);
+            // A stunned owner has ended this beam: nothing is left to trace.
+            if (parked) return false;
             if (deflected && deflector) deflector->state = PlayerState::Normal;
         }
     }
@@ -322,7 +325,5 @@ void Laser::Deactivate() {
 }
 
 BasicObject* CreateLaser(const void* record) {
-    Laser* laser = NewObject<Laser>();
-    laser->Init(*static_cast<const ProjectileDesc*>(record));
-    return laser;
+    return CreateAndInit<Laser, ProjectileDesc>(record);
 }

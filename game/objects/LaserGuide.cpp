@@ -8,7 +8,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/level/ObjectFactory.h"
@@ -152,7 +151,5 @@ void LaserGuide::Deactivate() {
 }
 
 BasicObject* CreateLaserGuide(const void* record) {
-    LaserGuide* guide = NewObject<LaserGuide>();
-    guide->Init(*static_cast<const ProjectileDesc*>(record));
-    return guide;
+    return CreateAndInit<LaserGuide, ProjectileDesc>(record);
 }

@@ -1,6 +1,5 @@
 #include "game/objects/LightObject.h"
 
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 
@@ -33,8 +32,4 @@ void LightObject::Init(const LightObjectDesc& record) {
     AddPointLight(&light);
 }
 
-BasicObject* CreateLightObject(const void* record) {
-    LightObject* object = NewObject<LightObject>();
-    object->Init(*static_cast<const LightObjectDesc*>(record));
-    return object;
-}
+BasicObject* CreateLightObject(const void* record) { return CreateAndInit<LightObject, LightObjectDesc>(record); }

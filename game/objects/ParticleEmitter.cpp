@@ -2,7 +2,6 @@
 
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 
 uint8_t g_EmitterWindDown = 0;
@@ -78,8 +77,4 @@ void ParticleEmitter::Restart(float durationSeconds) {
     timed = durationSeconds > 0.0f ? 1 : 0;
 }
 
-BasicObject* CreateParticleEmitter(const void* record) {
-    ParticleEmitter* object = NewObject<ParticleEmitter>();
-    object->Init(*static_cast<const EmitterDesc*>(record));
-    return object;
-}
+BasicObject* CreateParticleEmitter(const void* record) { return CreateAndInit<ParticleEmitter, EmitterDesc>(record); }

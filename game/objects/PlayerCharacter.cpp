@@ -11,6 +11,7 @@
 #include "game/level/ObjectFactory.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/Shield.h"
+#include "game/objects/Spawner.h"
 
 int32_t g_PlayerController[kPlayerSlots] = {kControllerKeyboardA, kControllerKeyboardB, 0, 1};
 int8_t g_PlayerCount = 0;
@@ -99,6 +100,13 @@ void PlayerCharacter::Init(const PlayerDesc& d) {
 void PlayerCharacter::PlaceAtSpawnPoint() {
     // With fewer spawn points than players the later slots keep the position they were made at.
     if (g_Level == nullptr || slot < 0 || static_cast<size_t>(slot) >= g_Level->spawnPoints.size()) return;
+    for (BasicObject* object : g_Level->objectLists.Active(ObjectCategory::Spawners)) {
+        if (object == this) continue;
+        Spawner* spawner = static_cast<Spawner*>(object);
+        if (spawner->index != playerIndex) continue;
+        spawner->desc.position = g_Level->spawnPoints[static_cast<size_t>(slot)];
+        desc.position = spawner->desc.position;
+    }
 }
 
 void PlayerCharacter::StepAndUpdate(float dt) {

@@ -3,8 +3,12 @@
 
 #include "game/objects/PlayerCharacter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/mathphysics/FrameTime.h"
+#include "game/match/MatchTimer.h"
 #include "game/level/ObjectFactory.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/Shield.h"
@@ -13,6 +17,21 @@ namespace {
 
 constexpr size_t kMaxGhosts = 3;
 constexpr float kSnapshotInterval = 1.0f;
+// A loop records its round time and the 5 s that end it; room for a second more and a faster frame.
+constexpr float kLoopEndSeconds = 6.0f;
+constexpr float kFrameRateMargin = 1.25f;
+constexpr float kLowestFrameRate = 60.0f;
+constexpr float kLongestLoopFrames = 1.0e6f;
+
+// Grows the recording target once, at the loop's start, to hold the whole loop, so recording never
+// reallocates during play. Loops up to the creation reserve need nothing.
+void ReserveLoop(Ghost& ghost) {
+    const float seconds = std::max(g_RoundTime, 0.0f) + kLoopEndSeconds;
+    const float frames = seconds * std::max(g_FramesPerSecond, kLowestFrameRate) * kFrameRateMargin;
+    if (!(frames < kLongestLoopFrames)) return;
+    ghost.frames.reserve(std::max(kGhostFrameReserve, static_cast<size_t>(std::ceil(frames))));
+    ghost.snapshots.reserve(std::max(kGhostSnapshotReserve, static_cast<size_t>(std::ceil(seconds)) + 1));
+}
 
 }  // namespace
 
@@ -33,6 +52,7 @@ void PlayerCharacter::AddLoopGhost(int32_t loop) {
     Ghost* ghost = static_cast<Ghost*>(SpawnGhost(desc.position, desc.scale, desc.rotation, playerIndex));
     if (ghost == nullptr) return;
     ghost->Setup(this, loop, laserLevel, 0, kParkingSpot);
+    ReserveLoop(*ghost);
     AppendGhost(ghost);
 }
 

@@ -6,10 +6,10 @@
 #include "engine/graphics/assets/UvMatrix.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/objects/Ghost.h"
+#include "game/objects/Laser.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/WeaponEffects.h"
 
@@ -26,10 +26,6 @@ constexpr float kFlightRadius = 2.0f;
 constexpr float kFullScale = 24.0f;
 constexpr float kChargeBurstSeconds = 1.5f;
 constexpr float kBurstSeconds = 0.5f;
-
-bool IsDead(const PlayerCharacter& c) {
-    return (c.input.flags & PlayerAction::Dead) != 0;
-}
 
 }  // namespace
 
@@ -71,10 +67,8 @@ void Projectile::Update() {
     if (owner && owner->state == PlayerState::Charging && !launched) {
         body.velocity = glm::vec3(0.0f);
         const float heading = owner->desc.rotation.y;
-        const float r = heading / 180.0f * kPi;
-        const glm::vec3& o = owner->desc.position;
-        desc.position = glm::vec3(o.x + 19.5f * std::sin(r) - 5.25f * std::cos(r), kShotHeight,
-                                  o.z + 19.5f * std::cos(r) + 5.25f * std::sin(r));
+        desc.position = MuzzlePoint(owner->desc.position, heading);
+        desc.position.y = kShotHeight;
         const glm::vec3 effectAt = desc.position + glm::vec3(0.0f, kEffectLift, 0.0f);
         MoveEffect(chargeEffect, effectAt);
         MoveEffect(chargeBurstEffect, effectAt);
@@ -124,7 +118,7 @@ bool Projectile::HitPlayers() {
             size_t i = 0;
             for (Ghost* ghost : player->ghosts) {
                 if (i++ >= testable) break;
-                if (IsDead(*ghost)) continue;
+                if (ghost->input.flags & PlayerAction::Dead) continue;
                 if (ghost->loopNumber != team && ghost->loopNumber != team + 1) continue;
                 if (ghost->playerIndex == playerIndex) continue;
                 if (HitPlayer(ghost)) {
@@ -133,7 +127,7 @@ bool Projectile::HitPlayers() {
                 }
             }
         }
-        if (!IsDead(*player) && HitPlayer(player)) return true;
+        if (!(player->input.flags & PlayerAction::Dead) && HitPlayer(player)) return true;
     }
     return false;
 }
@@ -161,7 +155,5 @@ void Projectile::Deactivate() {
 }
 
 BasicObject* CreateProjectile(const void* record) {
-    Projectile* shot = NewObject<Projectile>();
-    shot->Init(*static_cast<const ProjectileDesc*>(record));
-    return shot;
+    return CreateAndInit<Projectile, ProjectileDesc>(record);
 }

@@ -1,6 +1,5 @@
 #include "game/objects/Spawner.h"
 
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 
 uint8_t g_SpawnerCount = 0;
@@ -13,8 +12,4 @@ void Spawner::Init(const ObjectDesc& description) {
     ++g_SpawnerCount;
 }
 
-BasicObject* CreateSpawner(const void* record) {
-    Spawner* object = NewObject<Spawner>();
-    object->Init(*static_cast<const ObjectDesc*>(record));
-    return object;
-}
+BasicObject* CreateSpawner(const void* record) { return CreateAndInit<Spawner, ObjectDesc>(record); }

@@ -4,7 +4,6 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/level/Creators.h"
 #include "game/level/Level.h"
 #include "game/objects/Ghost.h"
@@ -13,10 +12,6 @@
 namespace {
 
 constexpr glm::vec4 kStunLinkColour{0.45f, 0.99f, 0.99f, 1.0f};
-
-bool IsDead(const PlayerCharacter& c) {
-    return (c.input.flags & PlayerAction::Dead) != 0;
-}
 
 bool IsPlayerSlot(const PlayerCharacter& c) {
     return c.slot >= 0 && c.slot <= 3;
@@ -63,7 +58,7 @@ void StunLink::StunTouchedPlayers() {
 
 bool StunLink::IsLinkBroken() const {
     if (!owner || !endA || !endB || !owner->stunLinkActive) return true;
-    if (IsDead(*endA) || IsDead(*endB)) return true;
+    if ((endA->input.flags | endB->input.flags) & PlayerAction::Dead) return true;
     if (IsPlayerSlot(*endA) && IsPlayerSlot(*endB)) return false;
     // The first end outside the player slots must be a replaying ghost.
     const PlayerCharacter* other = IsPlayerSlot(*endA) ? endB : endA;
@@ -81,7 +76,5 @@ void StunLink::Deactivate() {
 }
 
 BasicObject* CreateStunLink(const void* record) {
-    StunLink* link = NewObject<StunLink>();
-    link->Init(*static_cast<const StunLinkDesc*>(record));
-    return link;
+    return CreateAndInit<StunLink, StunLinkDesc>(record);
 }

@@ -66,6 +66,12 @@ ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
     g_AppRunning = 1;
     app->drawFrames = setup.draw ? 1 : 0;
 
+    // The first splash registers the interface sounds.
+    app->Start();
+    if (setup.enter) Enter();
+}
+
+void ScriptedMatch::Enter() {
     // What the set-up screen writes when it starts a match.
     g_NumPlayers = 0;
     g_JoinedControllers.clear();
@@ -79,8 +85,6 @@ ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
     g_ScoreLimit = setup.scoreLimit;
     g_RoundTimeSetting = setup.roundTime;
 
-    // The first splash registers the interface sounds; the loading screen then requests the match.
-    app->Start();
     app->nextId = kStateLoadingGame;
     for (int turn = 0; turn < kEnterFrameLimit && app->currentId != kStateLevelGame; ++turn) RunOneFrame();
     EXPECT_EQ(app->currentId, kStateLevelGame) << "the match was not entered";

@@ -37,6 +37,7 @@ struct MatchSetup {
     std::string levelPath;                      // the level file; empty: the file of `level`
     size_t recordedControllers = 4;             // entries of g_JoinedControllers (the set-up screen writes 4)
     bool draw = false;                          // draw the frames (slow under llvmpipe); else only the game runs
+    bool enter = true;                          // enter the match at once; else the harness waits on the first splash
 };
 
 // One sound started, with the match's state after the frame that started it.
@@ -59,6 +60,9 @@ public:
     ScriptedMatch(const ScriptedMatch&) = delete;
     ScriptedMatch& operator=(const ScriptedMatch&) = delete;
 
+    // Writes the set-up screen's globals and goes through the loading screen into the match, as
+    // the set-up screen's start does; frames count from 0 again.
+    void Enter();
     // Runs `count` frames of the frame loop.
     void Run(int count);
     // Runs frames until `done` holds after one (at most `limit`); the frames run, or -1.

@@ -81,6 +81,9 @@ TEST_F(LaserTest, OwnerIsReachedOnlyAfterABounceAndThenOnlyStunned) {
         EXPECT_EQ(owner->health, 100);
         EXPECT_EQ(owner->score, 0);
         EXPECT_EQ(laser->lastVictim, wall ? owner : nullptr);
+        // The stun cancels the owner's beams, this one too, and it stays parked.
+        EXPECT_EQ(owner->laser, wall ? nullptr : laser);
+        EXPECT_EQ(laser->desc.position == kParkingSpot, wall);
         laser->Deactivate();
         Place(owner, kParkingSpot);
     }
@@ -296,6 +299,16 @@ TEST_F(LaserTest, DeactivateReleasesItsOwnerOnceAndIsPooledOnce) {
     EndFrame();
     const ObjectList& pool = level.objectLists.Pool(ObjectCategory::Lasers);
     EXPECT_EQ(std::count(pool.begin(), pool.end(), stale), 1);
+
+    // Firing again while a laser lives ends that one; the pooled laser is taken back for the new one.
+    PlayerCharacter* other = AddPlayer(1, glm::vec3(100, 0, 0));
+    Laser* reused = Fire(other, 50.0f);
+    EXPECT_EQ(reused, stale);
+    EXPECT_EQ(reused->owner, other);
+    EXPECT_EQ(reused->parked, 0);
+    Fire(owner, 50.0f);
+    EXPECT_EQ(next->parked, 1);
+    EXPECT_NE(owner->laser, next);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 // Frame time is pinned to 1/60 s.
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/assets/RenderInstance.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
 #include "game/app/Settings.h"
 #include "game/match/PowerUpManager.h"
 #include "game/objects/Ghost.h"
+#include "game/objects/ParticleEmitter.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/Shield.h"
 #include "host/Pads.h"
@@ -48,11 +52,16 @@ protected:
         g_PlayerController[0] = kControllerKeyboardA;
         g_PlayerController[1] = 0;
         ClearControls();
+        // Effects get systems without GL objects, so no context is needed.
+        level.makeParticleSystem = [this](const std::string&, const glm::vec3&) {
+            systems.push_back(NewObject<ParticleSystem>());
+            return systems.back();
+        };
         pads.connected[0] = true;
         host::InstallFakePads(&pads);
 
-        // Player, shield, 360 shield, marker, EMP and ghost models.
-        for (int32_t refId : {2, 12, 24, 54, 25, 26, 27, 29, 53, 15, 16, 17, 18, 19, 20}) DefineTemplate(refId);
+        // Player, laser, charged shot, shield, 360 shield, marker, EMP and ghost models.
+        for (int32_t refId : {2, 12, 8, 36, 24, 54, 25, 26, 27, 29, 53, 15, 16, 17, 18, 19, 20}) DefineTemplate(refId);
         AddObject(ObjectCategory::ArenaFloor, 1, glm::vec3(0.0f), glm::vec3(1.0f));
         const float centre = kWallInner + 5.0f;
         AddObject(ObjectCategory::Walls, 3, glm::vec3(centre, 0.0f, 0.0f), glm::vec3(10.0f, 40.0f, 400.0f));
@@ -69,6 +78,8 @@ protected:
 
     void TearDown() override {
         TestLevelFixture::TearDown();
+        for (ParticleSystem* system : systems) DeleteObject(system);
+        systems.clear();
         host::InstallFakePads(nullptr);
         g_PlayerProperties = nullptr;
         g_WeaponTable = nullptr;
@@ -82,6 +93,22 @@ protected:
         std::memset(g_Keys, 0, sizeof(g_Keys));
         std::memset(g_PrevKeys, 0, sizeof(g_PrevKeys));
         for (int i = 0; i < host::kPadCount; ++i) g_PadCurrent[i] = g_PadPrevious[i] = PadState{};
+    }
+
+    // Running effects started from data/Particle/<name>.xml.
+    int EffectsNamed(const std::string& name) {
+        int count = 0;
+        for (BasicObject* object : level.objectLists.Active(ObjectCategory::ParticleEmitters)) {
+            const ParticleEmitter* emitter = static_cast<const ParticleEmitter*>(object);
+            if (!emitter->HasEnded() && emitter->particleFile.find("/" + name + ".xml") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    bool SoundQueued(const std::string& name) const {
+        for (const SoundRequest& r : level.soundRequests)
+            if (r.name == name) return true;
+        return false;
     }
 
     PlayerCharacter& Player(size_t i) {
@@ -104,6 +131,7 @@ protected:
     WeaponEntry weapons[kWeaponTableRows];
     PowerUpManager powerUps;
     host::FakePads pads;
+    std::vector<ParticleSystem*> systems;
     PlayerCharacter* a = nullptr;  // slot 0, keyboard layout A
     PlayerCharacter* b = nullptr;  // slot 1, pad 0
 };
