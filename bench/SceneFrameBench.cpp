@@ -60,7 +60,7 @@ void BuildScene(Renderer& renderer) {
     ObjectTemplate& characterKind = *renderer.assets.objectTemplates[character];
     characterKind.skeleton = renderer.LoadSkeleton("Data/model/Characters/Ostra.skel");
     characterKind.animations.push_back(
-        renderer.assets.animations[renderer.LoadAnimation("Data/model/Characters/Ostra_02_Move.anim")]);
+        renderer.assets.animations[renderer.LoadAnimation("Data/model/Characters/Ostra_02_Move.anim")].get());
 
     renderer.CreateRenderInstance(floor, nullptr);
     for (int i = 1; i < kStaticCount; ++i) {
@@ -130,7 +130,7 @@ BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrame(benchmark::State& state) {
     RunFrames(state, true, [](Renderer& renderer) {
-        for (RenderInstance* player : renderer.assets.animatedPool) player->animationTime += 1.0f / 60.0f;
+        for (const OwnedObject<RenderInstance>& player : renderer.assets.animatedPool) player->animationTime += 1.0f / 60.0f;
         renderer.RenderFrame();
     });
 }

@@ -12,6 +12,8 @@
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/graphics/scene/ShadowMap.h"
+#include "engine/graphics/shaders/AnimatedColorProgram.h"
+#include "engine/graphics/shaders/AnimatedProgram.h"
 #include "engine/graphics/shaders/BillboardProgram.h"
 #include "engine/graphics/shaders/FontProgram.h"
 #include "engine/graphics/shaders/LaserProgram.h"
@@ -20,6 +22,8 @@
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
+#include "engine/graphics/shaders/StaticColorProgram.h"
+#include "engine/graphics/shaders/StaticProgram.h"
 #include "engine/graphics/shaders/UIProgram.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
@@ -49,13 +53,12 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     viewport.height = height;
 
     // 2. The GL context (near 1, far 1000). Nothing can be drawn without one.
-    context = NewObject<GLContext>();
+    context = MakeObject<GLContext>();
     context->window = window;
     context->Create(kFarPlane, kNearPlane);
     if (!context->HasContext()) {
         std::fprintf(stderr, "Renderer: no OpenGL context for the window; nothing can be drawn\n");
-        DeleteObject(context);
-        context = nullptr;
+        context.reset();
         return false;
     }
     CreateScreenQuad();
@@ -73,7 +76,8 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
 
     // 4. The default camera: identity rotation, eye at (0, -5, 0).
     aspect = 16.0f / 9.0f;
-    defaultCamera = NewObject<Camera>();
+    ownCamera = Camera();
+    defaultCamera = &ownCamera;
     defaultCamera->transform[3] = glm::vec4(0.0f, 5.0f, 0.0f, 1.0f);
     currentCamera = defaultCamera;
 
@@ -83,12 +87,13 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     staticProgram = programs.Get("static");
     animatedColorProgram = programs.Get("AnimatedColor");
     staticColorProgram = programs.Get("StaticColor");
+    FetchFramePrograms();
 
     // 6. The scene light.
-    directionalLight = NewObject<DirectionalLight>();
+    directionalLight = MakeObject<DirectionalLight>();
 
     // 7. Shadow map.
-    shadowMap = NewObject<ShadowMap>();
+    shadowMap = MakeObject<ShadowMap>();
     shadowMap->Init(programs.GetAs<ShadowMapStaticProgram>("staticshadow"),
                     programs.GetAs<ShadowMapAnimatedProgram>("animatedshadow"));
 
@@ -113,6 +118,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 11. Particle programs.
     billboardProgram = FindProgram("Billboard");
     particleUpdateProgram = FindProgram("ParticleUpdate");
+    FetchFramePrograms();
 
     // 12. Tweak-bar library (no bar is ever made).
     host::TweakBarInit();
@@ -245,7 +251,16 @@ void Renderer::PresentLetterboxed() {
 }
 
 void Renderer::ReloadChangedStaticProgram() {
-    ReloadChangedShaders(staticProgram);
+    if (ReloadChangedShaders(staticProgram)) FetchFramePrograms();
+}
+
+void Renderer::FetchFramePrograms() {
+    framePrograms.staticLit = dynamic_cast<StaticProgram*>(staticProgram);
+    framePrograms.animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram);
+    framePrograms.staticFlat = dynamic_cast<StaticColorProgram*>(staticColorProgram);
+    framePrograms.animatedFlat = dynamic_cast<AnimatedColorProgram*>(animatedColorProgram);
+    framePrograms.billboard = dynamic_cast<BillboardProgram*>(billboardProgram);
+    framePrograms.particleUpdate = dynamic_cast<ParticleUpdateProgram*>(particleUpdateProgram);
 }
 
 ShaderProgram* Renderer::FindProgram(const char* name) const {
@@ -286,61 +301,36 @@ void Renderer::ApplyBloomSettings() {
 }
 
 ParticleSystem* Renderer::CreateParticleSystem(const char* spriteFile, const glm::vec3& position) {
-    ParticleSystem* system = NewObject<ParticleSystem>();
-    if (!system->Init(dynamic_cast<BillboardProgram*>(billboardProgram),
-                      dynamic_cast<ParticleUpdateProgram*>(particleUpdateProgram), position, spriteFile)) {
-        DeleteObject(system);  // Init reported why
-        return nullptr;
+    OwnedObject<ParticleSystem> system = MakeObject<ParticleSystem>();
+    if (!system->Init(framePrograms.billboard, framePrograms.particleUpdate, position, spriteFile)) {
+        return nullptr;  // Init reported why
     }
-    particleSystems.push_back(system);
-    return system;
+    particleSystems.push_back(std::move(system));
+    return particleSystems.back().get();
 }
 
 void Renderer::ClearParticleSystems() {
-    for (ParticleSystem* system : particleSystems) DeleteObject(system);
     particleSystems.clear();
 }
 
 void Renderer::Shutdown() {
-    // 1. The effect chain (every effect and the first effect).
+    // Every owner of GL objects lets go of them while the context still exists.
     effects.Clear();
-    hdrEffect = nullptr;
-    bloomEffect = nullptr;
-    // 2. Object templates, and with them every asset and instance: their GL objects must go
-    //    while the context exists.
+    hdrEffect = bloomEffect = nullptr;
     assets.DeleteAll();
-    // 3.-4. Programs, then the shader sources they were linked from.
+    // The programs before the shader sources they were linked from.
     DestroyShaderPrograms(programs);
     animatedProgram = staticProgram = animatedColorProgram = staticColorProgram = nullptr;
     billboardProgram = particleUpdateProgram = nullptr;
-    shaderSources.ClearFragmentShaders();
-    shaderSources.ClearVertexShaders();
-    shaderSources.ClearGeometryShaders();
-    // 5. Tweak-bar library.
+    framePrograms = FramePrograms();
+    shaderSources.Clear();
     host::TweakBarTerminate();
-    // 6. The default camera (a camera the game installed is the game's).
+    // A camera the game installed is the game's; the renderer's own one needs no release.
     if (currentCamera == defaultCamera) currentCamera = nullptr;
-    DeleteObject(defaultCamera);
-    defaultCamera = nullptr;
-    // 7. Shadow map, and the laser beams' GL objects (they too must go before the context).
-    if (shadowMap != nullptr) {
-        shadowMap->Destroy();
-        DeleteObject(shadowMap);
-        shadowMap = nullptr;
-    }
+    shadowMap.reset();
     laserBeams.Destroy();
-    // 8. The scene light.
-    DeleteObject(directionalLight);
-    directionalLight = nullptr;
-    // 9. Particle systems. The overlay's textures, quad and fonts and the laser beams' buffers
-    //    and texture are released here too, before the context.
     ClearParticleSystems();
     ui.Shutdown();
-
-    // 10. The context last, after every GL object is gone.
-    if (context == nullptr) return;
-    DestroyScreenQuad();
-    context->Release();
-    DeleteObject(context);
-    context = nullptr;
+    if (context != nullptr) DestroyScreenQuad();
+    context.reset();
 }

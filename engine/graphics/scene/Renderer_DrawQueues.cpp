@@ -8,7 +8,7 @@
 
 namespace {
 
-void QueuePool(Renderer& renderer, std::vector<RenderInstance*>& pool, uint32_t poolKey) {
+void QueuePool(Renderer& renderer, OwnedList<RenderInstance>& pool, uint32_t poolKey) {
     for (size_t i = 0; i < pool.size(); ++i) {
         RenderInstance& instance = *pool[i];
         if (!instance.visible) continue;
@@ -51,7 +51,7 @@ void Renderer::BuildDrawQueues() {
 }
 
 void Renderer::UpdateBonePalettes() {
-    for (RenderInstance* instance : assets.animatedPool) {
+    for (const OwnedObject<RenderInstance>& instance : assets.animatedPool) {
         if (!instance->visible) continue;
         std::fill(instance->bonePalette.begin(), instance->bonePalette.end(), glm::mat4(1.0f));
         // A clip or skeleton that is not there leaves the bind pose (identity palette).

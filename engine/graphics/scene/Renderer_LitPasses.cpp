@@ -173,8 +173,8 @@ void SetStencil(GLenum function, GLenum fail, GLenum depthFail, GLenum depthPass
 void Renderer::RenderOpaquePass() {
     const glm::mat4 shadowBias = BeginShadowedPass(*this);
     SceneBindings bindings;
-    StaticProgram* staticLit = dynamic_cast<StaticProgram*>(staticProgram);
-    AnimatedProgram* animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram);
+    StaticProgram* staticLit = framePrograms.staticLit;
+    AnimatedProgram* animatedLit = framePrograms.animatedLit;
 
     // Static geometry sets stencil 0 wherever it covers.
     SetCachedStencilTest(true);
@@ -194,8 +194,7 @@ void Renderer::RenderOpaquePass() {
     // X-ray: the animated objects again, without depth test, where they were hidden.
     SetStencil(GL_NOTEQUAL, GL_KEEP, GL_KEEP, GL_KEEP);
     SetCachedDepthTest(false);
-    DrawAnimatedFlat(*this, dynamic_cast<AnimatedColorProgram*>(animatedColorProgram), opaqueQueue,
-                     FlatColour::Silhouette, false, bindings);
+    DrawAnimatedFlat(*this, framePrograms.animatedFlat, opaqueQueue, FlatColour::Silhouette, false, bindings);
 
     SetCachedDepthTest(true);
     SetCachedStencilTest(false);
@@ -210,12 +209,12 @@ void Renderer::RenderParticles() {
     // A registered system has both programs (its Init needs them); without them there is none.
     if (particleUpdateProgram != nullptr && billboardProgram != nullptr) {
         particleUpdateProgram->Use();
-        for (ParticleSystem* system : particleSystems) {
+        for (const OwnedObject<ParticleSystem>& system : particleSystems) {
             if (system->active) system->Update();
         }
         billboardProgram->Use();
         const glm::vec3 eye = GetEyePosition(*currentCamera);
-        for (ParticleSystem* system : particleSystems) {
+        for (const OwnedObject<ParticleSystem>& system : particleSystems) {
             if (system->active) system->Render(eye, viewProjection);
         }
     }
@@ -226,8 +225,8 @@ void Renderer::RenderParticles() {
 void Renderer::RenderBlendedPass() {
     const glm::mat4 shadowBias = BeginShadowedPass(*this);
     SceneBindings bindings;
-    StaticColorProgram* staticFlat = dynamic_cast<StaticColorProgram*>(staticColorProgram);
-    AnimatedColorProgram* animatedFlat = dynamic_cast<AnimatedColorProgram*>(animatedColorProgram);
+    StaticColorProgram* staticFlat = framePrograms.staticFlat;
+    AnimatedColorProgram* animatedFlat = framePrograms.animatedFlat;
 
     // Depth and stencil only: 0xFF wherever a blended object passes the depth test.
     SetCachedStencilTest(true);
@@ -242,11 +241,11 @@ void Renderer::RenderBlendedPass() {
     SetCachedBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetStencil(GL_EQUAL, GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (StaticProgram* staticLit = dynamic_cast<StaticProgram*>(staticProgram)) {
+    if (StaticProgram* staticLit = framePrograms.staticLit) {
         BeginStaticLit(*this, *staticLit);
         DrawStaticLit(*this, *staticLit, blendedQueue, shadowBias, bindings);
     }
-    if (AnimatedProgram* animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram)) {
+    if (AnimatedProgram* animatedLit = framePrograms.animatedLit) {
         BeginLitProgram(*this, *animatedLit);
         DrawAnimatedLit(*this, *animatedLit, blendedQueue, shadowBias, bindings);
     }

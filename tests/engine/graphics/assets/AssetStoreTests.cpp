@@ -94,12 +94,12 @@ TEST_F(AssetStoreTest, InstancesGoToThePoolOfTheirTemplate) {
     RenderInstance* c = store.CreateRenderInstance(plain, nullptr);
     ASSERT_EQ(store.staticPool.size(), 2u);
     ASSERT_EQ(store.animatedPool.size(), 1u);
-    EXPECT_EQ(store.staticPool[0], a);
-    EXPECT_EQ(store.staticPool[1], c);
-    EXPECT_EQ(store.animatedPool[0], b);
+    EXPECT_EQ(store.staticPool[0].get(), a);
+    EXPECT_EQ(store.staticPool[1].get(), c);
+    EXPECT_EQ(store.animatedPool[0].get(), b);
     EXPECT_TRUE(a->bonePalette.empty());
     EXPECT_EQ(b->bonePalette.size(), 40u);
-    EXPECT_EQ(a->objectTemplate, store.objectTemplates[plain]);
+    EXPECT_EQ(a->objectTemplate, store.objectTemplates[plain].get());
     EXPECT_EQ(a->owner, owner);
 
     DeleteRenderInstances(store.staticPool);

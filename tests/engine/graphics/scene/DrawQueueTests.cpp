@@ -116,7 +116,7 @@ protected:
     // A clip with one node and no keys: it poses every joint in its bind pose.
     Animation* AddBindPoseClip() {
         const int32_t index = NewAnimation(renderer.assets.animations);
-        Animation* clip = renderer.assets.animations[index];
+        Animation* clip = renderer.assets.animations[index].get();
         clip->ticksPerSecond = 25.0f;
         clip->duration = 10.0;
         clip->nodes.resize(1);
