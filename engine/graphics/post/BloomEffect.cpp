@@ -20,11 +20,11 @@ BloomEffect::BloomEffect(const EffectDesc& desc) : EffectRender(desc) {
         EffectDesc passDesc = desc;
         passDesc.width = desc.width >> i;
         passDesc.height = desc.height >> i;
-        blurPasses[i] = std::make_unique<Blur2DEffect>(passDesc);
+        blurPasses[i] = MakeObject<Blur2DEffect>(passDesc);
     }
     EffectDesc filterDesc = desc;
     filterDesc.programs = {ProgramAt(desc.programs, 2)};
-    emissiveFilter = std::make_unique<ArithmeticEffect>(filterDesc);
+    emissiveFilter = MakeObject<ArithmeticEffect>(filterDesc);
     combineProgram = ProgramAt(desc.programs, 1);
     AddAlbedoOutput();
 }
@@ -65,7 +65,7 @@ void BloomEffect::SetParams(const BloomParams& params) {
     blur.a = params.a;
     blur.b = params.b;
     blur.c = params.c;
-    for (const std::unique_ptr<Blur2DEffect>& pass : blurPasses) pass->SetParams(blur);
+    for (const OwnedObject<Blur2DEffect>& pass : blurPasses) pass->SetParams(blur);
 }
 
 void BloomEffect::Resize(int32_t newWidth, int32_t newHeight) {

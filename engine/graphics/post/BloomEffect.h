@@ -6,10 +6,10 @@
 // Publishes "Albedo" followed by its id.
 
 #include <array>
-#include <memory>
 
 #include "engine/graphics/post/ArithmeticEffect.h"
 #include "engine/graphics/post/Blur2DEffect.h"
+#include "engine/memory/MemoryManager.h"
 
 constexpr int32_t kMaxBloomPasses = 8;
 
@@ -27,8 +27,8 @@ public:
     // Its own target and the filter at the full size, blur pass i at the size >> i.
     void Resize(int32_t newWidth, int32_t newHeight) override;
 
-    std::unique_ptr<ArithmeticEffect> emissiveFilter;
-    std::array<std::unique_ptr<Blur2DEffect>, kMaxBloomPasses> blurPasses;
+    OwnedObject<ArithmeticEffect> emissiveFilter;
+    std::array<OwnedObject<Blur2DEffect>, kMaxBloomPasses> blurPasses;
     ShaderProgram* combineProgram = nullptr;  // the second of the list
     float luminanceLimit = 0.0f;  // kept from the level; no program reads it
     // NOTE: the passes in use are the base's passCount; 0 or below skips the blurs, and the

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every post effect of the EffectChain: it owns the effect's render target, the names
 // under which the chain publishes the target's textures, and the programs it draws with (not
-// owned). Effects are made with ordinary allocation and deleted through the virtual destructor.
+// owned). Effects are made by NewObject and deleted through the virtual destructor (DeleteObject).
 
 #include <cstdint>
 #include <string>
