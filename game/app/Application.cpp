@@ -109,8 +109,7 @@ void Application::Run() {
 
 void Application::ToggleFullscreen() {
     window.fullscreen = !window.fullscreen;
-    // Refitting applies the style; the second pass measures the frame of the new style.
-    window.FitToClient();
+    // Refitting applies the style, then measures the frame of the new style.
     window.FitToClient();
     int width = 0;
     int height = 0;

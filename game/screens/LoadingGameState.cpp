@@ -3,7 +3,6 @@
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
-#include "game/app/ScreenWipe.h"
 #include "game/screens/ScreenSprites.h"
 
 namespace {
@@ -19,8 +18,6 @@ void LoadingGameState::Load() {
 void LoadingGameState::Init() {
     picture = AddScreenSprite(ScreenOverlay(application), pictureTexture, kFullScreenCentre, kScreenSize,
                               kPictureDepth);
-    // Never initialised: the record keeps its defaults (texture -1, no panels) and shows nothing.
-    wipe = NewObject<ScreenWipe>();
 }
 
 void LoadingGameState::Update() {
@@ -30,8 +27,6 @@ void LoadingGameState::Update() {
 void LoadingGameState::Draw() {}
 
 void LoadingGameState::Free() {
-    DeleteObject(wipe);
-    wipe = nullptr;
     RemoveScreenSprite(ScreenOverlay(application), picture);
 }
 

@@ -50,10 +50,6 @@ bool GLContext::Create(float farPlane, float nearPlane) {
     }
     glContext = context;
 
-    GLint major = 0, minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-
     ReadGLState();
     SetCachedClearDepth(1.0);
     SetCachedDepthTest(true);

@@ -58,7 +58,6 @@ void BloomEffect::Render() {
 
 void BloomEffect::SetParams(const BloomParams& params) {
     passCount = std::min(params.passes, kMaxBloomPasses);
-    luminanceLimit = params.luminanceLimit;
     BlurParams blur;
     blur.filterSize = params.filterSize;
     blur.sampleCount = params.sampleCount;

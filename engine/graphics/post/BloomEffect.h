@@ -30,7 +30,6 @@ public:
     OwnedObject<ArithmeticEffect> emissiveFilter;
     std::array<OwnedObject<Blur2DEffect>, kMaxBloomPasses> blurPasses;
     ShaderProgram* combineProgram = nullptr;  // the second of the list
-    float luminanceLimit = 0.0f;  // kept from the level; no program reads it
     // NOTE: the passes in use are the base's passCount; 0 or below skips the blurs, and the
     // combine then adds the unblurred filter result.
 };

@@ -15,7 +15,7 @@ class ShaderProgram;
 
 // What every effect constructor is given.
 struct EffectDesc {
-    int32_t size = 40;
+    int32_t size = 40;      // the record's size in bytes on its first platform; nothing reads it
     int32_t id = 0;         // number in the chain, set by EffectChain::AddEffect; 0 for the first effect
     int32_t width = 1280;   // target size in pixels
     int32_t height = 720;

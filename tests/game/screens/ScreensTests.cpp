@@ -458,8 +458,6 @@ TEST_F(ScreenTest, LoadingScreenRequestsTheMatchOnItsFirstUpdateWithoutAWipe) {
     LoadingGameState& loading = *static_cast<LoadingGameState*>(state);
     ASSERT_EQ(SpriteCount(), 1u);
     EXPECT_EQ(Overlay().sprites[0], loading.picture);
-    EXPECT_EQ(loading.wipe->panelA, nullptr);
-    EXPECT_EQ(loading.wipe->texture, -1);
     Frame();
     EXPECT_EQ(app->nextId, kStateLevelGame);
 }

@@ -146,10 +146,8 @@ TEST(BloomRendererTest, TheRenderersSettingsReachTheEffectsAndAFrameRuns) {
         renderer.bloomSampleCount = 5;
         renderer.bloomFilterSize = 2.0f;
         renderer.bloomWeights[0] = 1.0f;
-        renderer.luminanceLimit = 0.8f;
         renderer.ApplyBloomSettings();
         EXPECT_EQ(bloom->passCount, 8);
-        EXPECT_FLOAT_EQ(bloom->luminanceLimit, 0.8f);
         BlurParams read;
         bloom->blurPasses[3]->GetParams(read);
         EXPECT_EQ(read.sampleCount, 5);
