@@ -1,6 +1,5 @@
 #include "game/app/Application.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "engine/platform/Pads.h"
 #include "game/app/Settings.h"
 #include "game/app/WndProc.h"
+#include "game/screens/MenuInput.h"
 #include "host/Clock.h"
 #include "host/HostWindow.h"
 #include "host/KeyCodes.h"
@@ -28,10 +28,6 @@ namespace {
 
 constexpr uint8_t kKeyRestart = 'R';               // restarts the running state
 constexpr uint8_t kKeyDebugOverlay = host::kKeyF1;  // toggles the frame-time overlay
-
-bool IsKeyNewlyPressed(uint8_t key) {
-    return g_Keys[key] != 0 && g_PrevKeys[key] == 0;
-}
 
 }  // namespace
 
@@ -204,18 +200,4 @@ void Application::DrawDebugText() {
     constexpr float kDepth = -0.25f;
     renderer.ui.QueueText("DebugFont", deltaText, glm::vec2(0.0f, 0.55f), kDepth, kWhite, 1.0f, kAlignLeft);
     renderer.ui.QueueText("DebugFont", rateText, glm::vec2(0.0f, 0.53f), kDepth, kWhite, 1.0f, kAlignLeft);
-}
-
-void FormatText32(char (&buffer)[32], const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
-}
-
-void FormatText128(char (&buffer)[128], const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
+#include "game/app/FormatText.h"
 #include "game/app/GameState.h"
 #include "game/app/StateId.h"
 #include "host/Messages.h"
@@ -103,7 +104,3 @@ extern EventManager* g_EventManager;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;
-
-// Bounded formatted print (printf placeholders) into a buffer of 32 or 128 characters.
-void FormatText32(char (&buffer)[32], const char* format, ...) __attribute__((format(printf, 2, 3)));
-void FormatText128(char (&buffer)[128], const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -56,20 +56,16 @@ void BlurEffect::Render() {
     RenderBlurPass(target, program, kernel);
 }
 
-void BlurEffect::SetParams(const BlurParams& params) {
-    direction = params.direction;
-    filterSize = params.filterSize;
-    sampleCount = ClampBlurSampleCount(params.sampleCount);
-    a = params.a;
-    b = params.b;
-    c = params.c;
+void BlurEffect::SetParams(const BlurParams& newParams) {
+    params = newParams;
+    params.sampleCount = ClampBlurSampleCount(newParams.sampleCount);
     UpdateKernel();
 }
 
-void BlurEffect::GetParams(BlurParams& params) const {
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.direction = direction;
+void BlurEffect::GetParams(BlurParams& read) const {
+    read.filterSize = params.filterSize;
+    read.sampleCount = params.sampleCount;
+    read.direction = params.direction;
 }
 
 void BlurEffect::Resize(int32_t newWidth, int32_t newHeight) {
@@ -78,12 +74,5 @@ void BlurEffect::Resize(int32_t newWidth, int32_t newHeight) {
 }
 
 void BlurEffect::UpdateKernel() {
-    BlurParams params;
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.direction = direction;
-    params.a = a;
-    params.b = b;
-    params.c = c;
     kernel = ComputeBlurKernel(params, width, height);
 }

@@ -47,11 +47,6 @@ public:
     void UpdateKernel();
 
     BlurProgram* program = nullptr;  // the first of the list, when it is a blur program
-    float filterSize = 2.5f;
-    int32_t sampleCount = 7;
-    int32_t direction = kBlurHorizontal;  // a BlurType
-    float a = 0.0f;
-    float b = 0.0f;
-    float c = 1.0f;
+    BlurParams params;               // the sample count clamped to 1..7
     BlurKernel kernel;
 };
