@@ -24,18 +24,8 @@ void LoadingGameState::Update() {
     application->nextId = kStateLevelGame;
 }
 
-void LoadingGameState::Draw() {}
-
 void LoadingGameState::Free() {
     RemoveScreenSprite(ScreenOverlay(application), picture);
-}
-
-void LoadingGameState::Unload() {
-    ScreenOverlay(application).Clear();
-}
-
-void LoadingGameState::SetApp(Application* app) {
-    application = app;
 }
 
 GameState* CreateLoadingGameState() {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 
 struct UISprite;
 
-class LoadingGameState : public GameState {
+class LoadingGameState : public FrontEndScreen {
 public:
     // Loads the loading picture.
     void Load() override;
@@ -17,14 +17,9 @@ public:
     void Init() override;
     // Requests the match.
     void Update() override;
-    void Draw() override;
     // Removes the picture.
     void Free() override;
-    // Clears the overlay.
-    void Unload() override;
-    void SetApp(Application* application) override;
 
-    Application* application = nullptr;
     UISprite* picture = nullptr;
     int32_t pictureTexture = -1;
 };
