@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/overlay/Font.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/memory/MemoryManager.h"
 #include "engine/platform/Pads.h"
@@ -64,7 +65,7 @@ Application::Application() {
         std::fprintf(stderr, "Ostravel: the renderer could not be started\n");
         std::exit(EXIT_FAILURE);
     }
-    renderer.ui.LoadFont("data/fonts/Georgia.ttf", "DebugFont");
+    LoadGameFont(renderer.ui, "data/fonts/Georgia.ttf", "DebugFont");
     AudioInit();
 }
 
@@ -200,4 +201,9 @@ void Application::DrawDebugText() {
     constexpr float kDepth = -0.25f;
     renderer.ui.QueueText("DebugFont", deltaText, glm::vec2(0.0f, 0.55f), kDepth, kWhite, 1.0f, kAlignLeft);
     renderer.ui.QueueText("DebugFont", rateText, glm::vec2(0.0f, 0.53f), kDepth, kWhite, 1.0f, kAlignLeft);
+}
+
+void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName) {
+    const int status = overlay.LoadFont(file, fontName);
+    if (status != kFontLoaded) std::exit(status);
 }

@@ -104,3 +104,7 @@ extern EventManager* g_EventManager;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;
+
+// Loads a font into the overlay; a font the game cannot load ends the program with the font's
+// status (the reason is on stderr).
+void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName);

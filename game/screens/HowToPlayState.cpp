@@ -38,7 +38,7 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void HowToPlayState::Load() {
     UIManager& overlay = ScreenOverlay(application);
-    overlay.LoadFont(kFontFile, kFontName);
+    LoadGameFont(overlay, kFontFile, kFontName);
     backgroundTexture = overlay.LoadTexture(kBackgroundFile);
     highlightTextures[0] = overlay.LoadTexture(kUnderlayFile);
     buttonTextures[0] = overlay.LoadTexture(kBackFile);

@@ -66,7 +66,8 @@ bool GLContext::Create(float farPlane, float nearPlane) {
     AppendBounded(description, sizeof description, GetGLText(GL_RENDERER));
 
     // Vertical sync is always off.
-    return host::SetSwapInterval(0);
+    hasSwapControl = host::SetSwapInterval(0);
+    return true;
 }
 
 void GLContext::SetPerspective(float fovyRadians, float aspect, float nearPlane, float farPlane) {
