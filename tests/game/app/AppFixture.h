@@ -112,6 +112,8 @@ protected:
                "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
                "<sfx value=\"1\" /><music value=\"1\" /><muted value=\"0\" />"
                "<fullscreen value=\"0\" /><vsync value=\"0\" />";
+        // A Quit or Destroy an earlier test left queued would end this one's loop at once.
+        host::ClearMessages();
         g_Log.clear();
         g_OnInit = nullptr;
         g_OnUpdate = nullptr;
