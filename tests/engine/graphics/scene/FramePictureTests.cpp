@@ -1,0 +1,126 @@
+// Whole frames as the player sees them (the finished back buffer, after post-processing and the
+// overlay), compared pixel by pixel with reference pictures drawn by the straightforward frame:
+// the frame's shortcuts may change its cost, never its picture. A pixel differs when a channel
+// is more than 2 off. The window shows the frames at half size (each pixel the mean of four
+// scene pixels), which keeps the references small. OSTRAVEL_WRITE_FRAME_REFERENCES=1 writes the
+// references instead.
+// Needs an X display (xvfb-run -a) and the generated assets of the run-time tree.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/overlay/UISprite.h"
+#include "tests/support/ArenaScene.h"
+#include "tests/support/Picture.h"
+#include "tests/support/SceneTargetTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChannelTolerance = 2;
+constexpr int kShownWidth = kSceneWidth / 2;
+constexpr int kShownHeight = kSceneHeight / 2;
+
+fs::path ReferencePath(const std::string& name) {
+    return fs::path(OSTRAVEL_TEST_DIR) / "engine/graphics/scene/fixtures" / (name + ".png");
+}
+
+// Pixels of `a` and `b` (the same size) that differ by more than the tolerance in a channel.
+int CountDifferentPixels(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(static_cast<int>(a.pixels[i + c]) - static_cast<int>(b.pixels[i + c])) > kChannelTolerance) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+class FramePictureTest : public SceneTargetTest {
+protected:
+    FramePictureTest() : SceneTargetTest("Frame picture test") {}
+
+    void SetUp() override {
+        SceneTargetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        renderer.Resize(kShownWidth, kShownHeight);
+    }
+
+    void TearDown() override {
+        scene.Leave(renderer);
+        SceneTargetTest::TearDown();
+    }
+
+    // Draws one frame and returns what the window shows.
+    Picture DrawFrame() {
+        const fs::path shot = fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / "frame-picture.png";
+        renderer.screenshotPath = shot.string();
+        renderer.screenshotCountdown = 0;
+        renderer.RenderFrame();
+        return LoadPicture(shot);
+    }
+
+    // Draws a frame and expects at most `allowed` pixels off the reference `name`.
+    void ExpectFrameMatches(const std::string& name, int allowed) {
+        const Picture frame = DrawFrame();
+        ASSERT_EQ(frame.width, kShownWidth);
+        ASSERT_EQ(frame.height, kShownHeight);
+        const char* write = std::getenv("OSTRAVEL_WRITE_FRAME_REFERENCES");
+        if (write != nullptr && std::string(write) == "1") {
+            fs::copy_file(fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / "frame-picture.png", ReferencePath(name),
+                          fs::copy_options::overwrite_existing);
+            return;
+        }
+        const Picture reference = LoadPicture(ReferencePath(name));
+        ASSERT_EQ(reference.width, frame.width) << ReferencePath(name);
+        ASSERT_EQ(reference.height, frame.height);
+        EXPECT_LE(CountDifferentPixels(frame, reference), allowed) << name;
+    }
+
+    ArenaScene scene;
+};
+
+TEST_F(FramePictureTest, ArenaWithPointLightsAndSeeThroughProps) {
+    ArenaSceneOptions options;
+    options.pointLightCount = 5;
+    options.blendedCount = 6;
+    scene.Build(renderer, options);
+    ExpectFrameMatches("arena-lit", 0);
+}
+
+TEST_F(FramePictureTest, ArenaWithoutPointLights) {
+    scene.Build(renderer, ArenaSceneOptions());
+    ExpectFrameMatches("arena-unlit", 0);
+}
+
+// The second frame, after a static caster moved, shows its shadow where it went.
+TEST_F(FramePictureTest, AStaticCasterThatMovesCastsItsShadowAnew) {
+    ArenaSceneOptions options;
+    options.staticCount = 40;
+    scene.Build(renderer, options);
+    RenderInstance& pillar = *renderer.assets.staticPool[2];
+    DrawFrame();
+    pillar.world[3] = glm::vec4(-20.0f, 0.0f, 30.0f, 1.0f);
+    ExpectFrameMatches("arena-moved-caster", 0);
+    pillar.visible = 0;
+    ExpectFrameMatches("arena-hidden-caster", 0);
+}
+
+// Nothing in the scene and a black clear: only the overlay shows.
+TEST_F(FramePictureTest, EmptySceneUnderTheOverlay) {
+    const int32_t texture = renderer.ui.LoadTexture("data/texture/MainMenu/btnBack.tga");
+    UISprite* sprite = renderer.ui.AddSprite(texture);
+    sprite->transform[3] = glm::vec4(0.5f, 0.28125f, 0.0f, 1.0f);
+    sprite->transform[0][0] = 0.5f;
+    sprite->transform[1][1] = 0.1f;
+    ExpectFrameMatches("empty-scene-overlay", 0);
+}
+
+}  // namespace
