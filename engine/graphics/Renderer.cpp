@@ -171,6 +171,27 @@ bool Renderer::RenderFrame() {
     UpdateBonePalettes();
     // 4. Overlay sort.
     ui.SortByDepth();
+    if (IsSceneBlack()) {
+        // Every pass and effect would give black: the window's clear alone shows the same.
+        PresentBlackScene();
+    } else {
+        RenderScene();
+    }
+
+    // 14. Overlay.
+    ui.Draw(aspect);
+
+    TakeRequestedScreenshot();
+
+    // 15. Present.
+    host::SwapWindowBuffers(window);
+
+    // 16. Hot reload of the "static" program.
+    ReloadChangedStaticProgram();
+    return true;
+}
+
+void Renderer::RenderScene() {
     // 5. RenderShadowPass (which sets the viewport back to the letterbox).
     RenderShadowPass();
 
@@ -192,18 +213,23 @@ bool Renderer::RenderFrame() {
 
     // 12.-13. The result, letterboxed in the window.
     PresentLetterboxed();
+}
 
-    // 14. Overlay.
-    ui.Draw(aspect);
+bool Renderer::IsSceneBlack() const {
+    if (!opaqueQueue.empty() || !blendedQueue.empty() || !laserBeams.beams.empty()) return false;
+    for (const OwnedObject<ParticleSystem>& system : particleSystems) {
+        if (system->active) return false;
+    }
+    const float* clear = g_GLStateCache.clearColor;
+    return !fillScene && clear[0] == 0.0f && clear[1] == 0.0f && clear[2] == 0.0f;
+}
 
-    TakeRequestedScreenshot();
-
-    // 15. Present.
-    host::SwapWindowBuffers(window);
-
-    // 16. Hot reload of the "static" program.
-    ReloadChangedStaticProgram();
-    return true;
+void Renderer::PresentBlackScene() {
+    UpdateLightMatrices();
+    SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The beam drawer's reload check runs with its (empty) draw in a drawn frame.
+    ReloadChangedShaders(laserBeams.program);
 }
 
 void Renderer::TakeRequestedScreenshot() {

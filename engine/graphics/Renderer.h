@@ -207,9 +207,18 @@ private:
     // only start-up looks programs up) and gives null.
     ShaderProgram* FindProgram(const char* name) const;
     void ReadTestHooks();
+    // Steps 5 to 13: the shadow map, the scene passes, post-processing and the letterboxed result.
+    void RenderScene();
+    // True when the frame has nothing to draw (no instance, beam or active particle system) and
+    // the scene's clear is black, so that its picture is black whatever the passes do.
+    bool IsSceneBlack() const;
+    // The frame of a black scene: the light matrices as the shadow pass makes them, and the
+    // window cleared (to black) in the letterbox.
+    void PresentBlackScene();
     void ClearSceneTarget();
     void TakeRequestedScreenshot();
     void UpdateCameraMatrices();
+    void UpdateLightMatrices();
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();
     void FetchFramePrograms();

@@ -10,10 +10,14 @@
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
 
-void Renderer::RenderShadowPass() {
+void Renderer::UpdateLightMatrices() {
     lightProjection = ComputeLightProjection();
     lightView = ComputeLightView(directionalLight != nullptr ? directionalLight->direction : glm::vec3(0.0f));
     lightViewProjection = lightProjection * lightView;
+}
+
+void Renderer::RenderShadowPass() {
+    UpdateLightMatrices();
     if (shadowMap == nullptr) return;
 
     shadowMap->BeginPass();

@@ -158,6 +158,9 @@ TEST(BloomRendererTest, TheRenderersSettingsReachTheEffectsAndAFrameRuns) {
         hdr->SetParams(HDRParams{renderer.exposure, renderer.maxLuminance, renderer.middleGrey});
         EXPECT_FLOAT_EQ(hdr->exposure, 0.7f);
 
+        // A scene that is not black, so that the frame runs the chain.
+        renderer.fillScene = true;
+        renderer.sceneFillColour = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
         EXPECT_TRUE(renderer.RenderFrame());
         EXPECT_EQ(renderer.effects.GetCurrentEffect(), renderer.bloomEffect);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/overlay/UISprite.h"
 #include "tests/support/ArenaScene.h"
@@ -54,13 +56,19 @@ protected:
     }
 
     void TearDown() override {
+        fs::remove(ShotPath());
         scene.Leave(renderer);
         SceneTargetTest::TearDown();
     }
 
+    // This test's capture file (tests run in parallel processes).
+    static fs::path ShotPath() {
+        return fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / ("frame-picture-" + std::to_string(::getpid()) + ".png");
+    }
+
     // Draws one frame and returns what the window shows.
     Picture DrawFrame() {
-        const fs::path shot = fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / "frame-picture.png";
+        const fs::path shot = ShotPath();
         renderer.screenshotPath = shot.string();
         renderer.screenshotCountdown = 0;
         renderer.RenderFrame();
@@ -74,7 +82,7 @@ protected:
         ASSERT_EQ(frame.height, kShownHeight);
         const char* write = std::getenv("OSTRAVEL_WRITE_FRAME_REFERENCES");
         if (write != nullptr && std::string(write) == "1") {
-            fs::copy_file(fs::path(OSTRAVEL_BINARY_DIR) / "test-home" / "frame-picture.png", ReferencePath(name),
+            fs::copy_file(ShotPath(), ReferencePath(name),
                           fs::copy_options::overwrite_existing);
             return;
         }
