@@ -219,6 +219,8 @@ private:
     void TakeRequestedScreenshot();
     void UpdateCameraMatrices();
     void UpdateLightMatrices();
+    // The first `count` keys of the shadow queue (the static casters) into the bound map.
+    void DrawStaticCasters(size_t count);
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();
     void FetchFramePrograms();
