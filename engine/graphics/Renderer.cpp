@@ -18,7 +18,9 @@
 #include "engine/graphics/shaders/FontProgram.h"
 #include "engine/graphics/shaders/LaserProgram.h"
 #include "engine/graphics/shaders/ParticleUpdateProgram.h"
+#include "engine/graphics/shaders/ProgramFactory.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
+#include "engine/graphics/shaders/ShaderSource.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
@@ -36,6 +38,9 @@ constexpr int32_t kSceneHeight = 720;
 constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000.0f;
 constexpr ILint kMinimumDevILVersion = 178;
+// The names of the lit programs' variants without the point-light loop (sources and programs).
+constexpr const char* kStaticNoPointLights = "static.noPointLights";
+constexpr const char* kAnimatedNoPointLights = "animated.noPointLights";
 
 }  // namespace
 
@@ -87,6 +92,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     staticProgram = programs.Get("static");
     animatedColorProgram = programs.Get("AnimatedColor");
     staticColorProgram = programs.Get("StaticColor");
+    CreateNoPointLightVariants();
     FetchFramePrograms();
 
     // 6. The scene light.
@@ -277,12 +283,32 @@ void Renderer::PresentLetterboxed() {
 }
 
 void Renderer::ReloadChangedStaticProgram() {
+    ReloadChangedShaders(programs.Get(kStaticNoPointLights));
     if (ReloadChangedShaders(staticProgram)) FetchFramePrograms();
+}
+
+void Renderer::CreateNoPointLightVariants() {
+    struct Variant {
+        ShaderProgram* lit;
+        const char* name;
+        ProgramCreator create;
+    };
+    const Variant variants[] = {{staticProgram, kStaticNoPointLights, CreateStaticProgram},
+                                {animatedProgram, kAnimatedNoPointLights, CreateAnimatedProgram}};
+    for (const Variant& variant : variants) {
+        if (variant.lit == nullptr || variant.lit->fragment == nullptr) continue;
+        const ShaderSource& fragment = *variant.lit->fragment;
+        ShaderSource* noLoop = shaderSources.AddFragmentShader(
+            variant.name, fragment.GetPath(), "#define NO_POINT_LIGHTS\n" + fragment.GetHeader(), fragment.GetVersion());
+        variant.create(programs, variant.name, noLoop, variant.lit->vertex, variant.lit->geometry);
+    }
 }
 
 void Renderer::FetchFramePrograms() {
     framePrograms.staticLit = dynamic_cast<StaticProgram*>(staticProgram);
     framePrograms.animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram);
+    framePrograms.staticLitNoPointLights = programs.GetAs<StaticProgram>(kStaticNoPointLights);
+    framePrograms.animatedLitNoPointLights = programs.GetAs<AnimatedProgram>(kAnimatedNoPointLights);
     framePrograms.staticFlat = dynamic_cast<StaticColorProgram*>(staticColorProgram);
     framePrograms.animatedFlat = dynamic_cast<AnimatedColorProgram*>(animatedColorProgram);
     framePrograms.billboard = dynamic_cast<BillboardProgram*>(billboardProgram);

@@ -51,6 +51,9 @@ class StaticProgram;
 struct FramePrograms {
     StaticProgram* staticLit = nullptr;
     AnimatedProgram* animatedLit = nullptr;
+    // The lit programs compiled without the point-light loop, for frames without point lights.
+    StaticProgram* staticLitNoPointLights = nullptr;
+    AnimatedProgram* animatedLitNoPointLights = nullptr;
     StaticColorProgram* staticFlat = nullptr;
     AnimatedColorProgram* animatedFlat = nullptr;
     BillboardProgram* billboard = nullptr;
@@ -224,4 +227,6 @@ private:
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();
     void FetchFramePrograms();
+    // Builds the lit programs' variants without the point-light loop from the same files.
+    void CreateNoPointLightVariants();
 };

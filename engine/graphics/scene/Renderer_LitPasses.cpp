@@ -163,6 +163,24 @@ glm::mat4 BeginShadowedPass(const Renderer& renderer) {
     return GetShadowBias() * renderer.lightViewProjection;
 }
 
+// The lit programs of this frame: without the point-light loop while no point light is
+// registered (the same picture: the loop would run no time).
+StaticProgram* PickStaticLit(const Renderer& renderer) {
+    const FramePrograms& programs = renderer.framePrograms;
+    if (renderer.pointLights.empty() && programs.staticLitNoPointLights != nullptr) {
+        return programs.staticLitNoPointLights;
+    }
+    return programs.staticLit;
+}
+
+AnimatedProgram* PickAnimatedLit(const Renderer& renderer) {
+    const FramePrograms& programs = renderer.framePrograms;
+    if (renderer.pointLights.empty() && programs.animatedLitNoPointLights != nullptr) {
+        return programs.animatedLitNoPointLights;
+    }
+    return programs.animatedLit;
+}
+
 void SetStencil(GLenum function, GLenum fail, GLenum depthFail, GLenum depthPass) {
     glStencilFunc(function, kStencilVisible, kStencilMask);
     glStencilOp(fail, depthFail, depthPass);
@@ -173,8 +191,8 @@ void SetStencil(GLenum function, GLenum fail, GLenum depthFail, GLenum depthPass
 void Renderer::RenderOpaquePass() {
     const glm::mat4 shadowBias = BeginShadowedPass(*this);
     SceneBindings bindings;
-    StaticProgram* staticLit = framePrograms.staticLit;
-    AnimatedProgram* animatedLit = framePrograms.animatedLit;
+    StaticProgram* staticLit = PickStaticLit(*this);
+    AnimatedProgram* animatedLit = PickAnimatedLit(*this);
 
     // Static geometry sets stencil 0 wherever it covers.
     SetCachedStencilTest(true);
@@ -241,11 +259,11 @@ void Renderer::RenderBlendedPass() {
     SetCachedBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetStencil(GL_EQUAL, GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (StaticProgram* staticLit = framePrograms.staticLit) {
+    if (StaticProgram* staticLit = PickStaticLit(*this)) {
         BeginStaticLit(*this, *staticLit);
         DrawStaticLit(*this, *staticLit, blendedQueue, shadowBias, bindings);
     }
-    if (AnimatedProgram* animatedLit = framePrograms.animatedLit) {
+    if (AnimatedProgram* animatedLit = PickAnimatedLit(*this)) {
         BeginLitProgram(*this, *animatedLit);
         DrawAnimatedLit(*this, *animatedLit, blendedQueue, shadowBias, bindings);
     }

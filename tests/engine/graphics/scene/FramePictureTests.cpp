@@ -103,7 +103,10 @@ TEST_F(FramePictureTest, ArenaWithPointLightsAndSeeThroughProps) {
     ExpectFrameMatches("arena-lit", 0);
 }
 
+// Drawn by the lit programs' variants without the point-light loop.
 TEST_F(FramePictureTest, ArenaWithoutPointLights) {
+    ASSERT_NE(renderer.framePrograms.staticLitNoPointLights, nullptr);
+    ASSERT_NE(renderer.framePrograms.animatedLitNoPointLights, nullptr);
     scene.Build(renderer, ArenaSceneOptions());
     ExpectFrameMatches("arena-unlit", 0);
 }
