@@ -33,8 +33,9 @@ BlurKernel ComputeBlurKernel(const BlurParams& params, int32_t width, int32_t he
 
 void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurKernel& kernel) {
     target.Bind();
-    glClear(target.GetClearMask());
-    if (program != nullptr) {
+    if (program == nullptr) {
+        glClear(target.GetClearMask());
+    } else {
         program->Use();
         glUniformMatrix4fv(program->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
         glUniform1i(program->textureMap, 0);

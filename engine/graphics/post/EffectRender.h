@@ -35,7 +35,7 @@ inline void EffectNoOp(const void* /*params*/) {}
 
 class EffectRender {
 public:
-    // Copies the description and creates one RGBA float target of its size (depth renderbuffer).
+    // Copies the description and creates one RGBA float target of its size (no depth attachment).
     // Adds no output.
     explicit EffectRender(const EffectDesc& desc);
     virtual ~EffectRender();
