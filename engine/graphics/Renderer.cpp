@@ -133,6 +133,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     viewport = ComputeLetterbox(width, height, LetterboxRounding::Truncate);
     SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
+    opaqueDepthOrder.reserve(2 * (kDrawKeyIndexMask + 1));  // both pools full
     ReadTestHooks();
     return true;
 }

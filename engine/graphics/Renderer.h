@@ -60,6 +60,13 @@ struct FramePrograms {
     ParticleUpdateProgram* particleUpdate = nullptr;
 };
 
+// One opaque key with what orders it nearest first (the pools stay apart: static keys first).
+struct DepthOrderedKey {
+    bool animated = false;
+    float distanceSquared = 0.0f;
+    uint64_t key = 0;
+};
+
 class Renderer {
 public:
     Renderer();
@@ -227,6 +234,8 @@ private:
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();
     void FetchFramePrograms();
+    // Scratch of BuildDrawQueues' nearest-first order (capacity kept between frames).
+    std::vector<DepthOrderedKey> opaqueDepthOrder;
     // Builds the lit programs' variants without the point-light loop from the same files.
     void CreateNoPointLightVariants();
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/scene/SceneDraw.h"
 #include "engine/mathphysics/Transform.h"
 
 namespace {
@@ -29,6 +30,25 @@ void QueuePool(Renderer& renderer, OwnedList<RenderInstance>& pool, uint32_t poo
     }
 }
 
+// Reorders each pool's part of the sorted opaque queue nearest first (by the instance origin's
+// distance from the eye, ties by key), so that the depth test rejects hidden fragments before
+// they are shaded. Only exactly coplanar surfaces can come out differently: the first drawn wins.
+void SortNearestFirst(Renderer& renderer, std::vector<DrawKey>& queue, std::vector<DepthOrderedKey>& scratch) {
+    const glm::vec3 eye = GetEyePosition(*renderer.currentCamera);
+    scratch.clear();
+    for (DrawKey key : queue) {
+        const glm::vec3 origin(GetKeyedInstance(renderer.assets, key).world[3]);
+        const glm::vec3 offset = origin - eye;
+        scratch.push_back(DepthOrderedKey{IsAnimatedDrawKey(key), glm::dot(offset, offset), key});
+    }
+    std::sort(scratch.begin(), scratch.end(), [](const DepthOrderedKey& a, const DepthOrderedKey& b) {
+        if (a.animated != b.animated) return b.animated;
+        if (a.distanceSquared != b.distanceSquared) return a.distanceSquared < b.distanceSquared;
+        return a.key < b.key;
+    });
+    for (size_t i = 0; i < scratch.size(); ++i) queue[i] = scratch[i].key;
+}
+
 // The clip the instance plays, or null when its index is not in the template's list.
 const Animation* FindClip(const RenderInstance& instance) {
     const std::vector<Animation*>& clips = instance.objectTemplate->animations;
@@ -46,6 +66,7 @@ void Renderer::BuildDrawQueues() {
     QueuePool(*this, assets.staticPool, kStaticPoolKey);
     QueuePool(*this, assets.animatedPool, kAnimatedPoolKey);
     std::sort(opaqueQueue.begin(), opaqueQueue.end());
+    SortNearestFirst(*this, opaqueQueue, opaqueDepthOrder);
     std::sort(shadowQueue.begin(), shadowQueue.end());
     std::sort(blendedQueue.begin(), blendedQueue.end());
 }
