@@ -40,8 +40,9 @@ void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurK
         glUniformMatrix4fv(program->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
         glUniform1i(program->textureMap, 0);
         glUniform1i(program->sampleSize, kernel.sampleCount);
-        glUniform1fv(program->weight, kernel.sampleCount, kernel.weights);
-        glUniform2fv(program->samplePoints, kernel.sampleCount, glm::value_ptr(kernel.offsets[0]));
+        // The shader always takes kMaxBlurSamples taps: those past the count carry weight 0.
+        glUniform1fv(program->weight, kMaxBlurSamples, kernel.weights);
+        glUniform2fv(program->samplePoints, kMaxBlurSamples, glm::value_ptr(kernel.offsets[0]));
         DrawScreenQuad();
     }
     BindDefaultFrameBuffer();
