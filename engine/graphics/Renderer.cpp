@@ -10,6 +10,7 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/graphics/post/BloomEffect.h"
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/graphics/scene/ShadowMap.h"
 #include "engine/graphics/shaders/AnimatedColorProgram.h"
@@ -109,6 +110,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     static const char* const kBloomPrograms[] = {"Blur", "Average", "EmissiveFilter"};
     hdrEffect = CreateEffect("HDREffect", kHdrPrograms, 1);
     bloomEffect = CreateEffect("BloomEffect", kBloomPrograms, 3);
+    screenBloom = dynamic_cast<BloomEffect*>(bloomEffect);
 
     // 9. Overlay: programs "font" and "ui", the quad model "Data/model/UIObj/quad.vmsh", 128
     //    texture slots, the FreeType library, the 512 per-frame texts.
@@ -214,12 +216,27 @@ void Renderer::RenderScene() {
     // 10. RenderBlendedPass.
     RenderBlendedPass();
 
-    // 11. Post-processing.
+    // 11. Post-processing. When the bloom is the last step and the window shows the scene pixel
+    // for pixel, its combine goes straight into the window: the same pixels, one pass fewer.
+    const bool bloomToWindow = IsBloomLastAndUnscaled();
+    if (screenBloom != nullptr) screenBloom->combineToScreen = bloomToWindow;
     effects.RegisterFirstOutputs();
     effects.Run();
 
     // 12.-13. The result, letterboxed in the window.
-    PresentLetterboxed();
+    if (bloomToWindow) {
+        SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        screenBloom->DrawCombine();
+    } else {
+        PresentLetterboxed();
+    }
+}
+
+bool Renderer::IsBloomLastAndUnscaled() const {
+    const std::vector<OwnedObject<EffectRender>>& chain = effects.GetEffects();
+    return screenBloom != nullptr && !chain.empty() && chain.back().get() == bloomEffect &&
+           screenBloom->combineProgram != nullptr && viewport.width == kSceneWidth && viewport.height == kSceneHeight;
 }
 
 bool Renderer::IsSceneBlack() const {
@@ -370,6 +387,7 @@ void Renderer::Shutdown() {
     // Every owner of GL objects lets go of them while the context still exists.
     effects.Clear();
     hdrEffect = bloomEffect = nullptr;
+    screenBloom = nullptr;
     assets.DeleteAll();
     // The programs before the shader sources they were linked from.
     DestroyShaderPrograms(programs);

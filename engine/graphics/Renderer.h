@@ -36,6 +36,7 @@ namespace host {
 struct HostWindow;
 }
 class AnimatedColorProgram;
+class BloomEffect;
 class AnimatedProgram;
 class BillboardProgram;
 class GLContext;
@@ -222,6 +223,10 @@ private:
     // True when the frame has nothing to draw (no instance, beam or active particle system) and
     // the scene's clear is black, so that its picture is black whatever the passes do.
     bool IsSceneBlack() const;
+    // True when the bloom effect ends the chain and the letterbox is the scene's own size.
+    bool IsBloomLastAndUnscaled() const;
+    // The bloom effect by its class (null when the chain has none), for its combine.
+    BloomEffect* screenBloom = nullptr;
     // The frame of a black scene: the light matrices as the shadow pass makes them, and the
     // window cleared (to black) in the letterbox.
     void PresentBlackScene();

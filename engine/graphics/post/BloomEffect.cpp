@@ -5,6 +5,8 @@
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
 #include "engine/graphics/post/NoInputEffect.h"
+#include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/ShaderProgram.h"
 
 namespace {
 
@@ -48,12 +50,27 @@ void BloomEffect::Render() {
         blurPasses[i]->Render();
     }
 
+    combineGlow = passCount > 0 ? blurPasses[passCount - 1]->target.GetColourTexture(0)
+                                : emissiveFilter->target.GetColourTexture(0);
+    const EffectRender* image = chain != nullptr ? chain->GetCurrentEffect() : nullptr;
+    combineImage = image != nullptr ? image->GetAttachmentTexture(1) : 0;
     SetCachedActiveTexture(1);
     if (chain != nullptr) chain->BindInputTexture("Last");
     SetCachedViewport(0, 0, width, height);
+    if (combineToScreen) return;
 
     // The combine: the last blur result on unit 0, the tone-mapped image on unit 1.
     RenderProgramOverTarget(target, combineProgram);
+}
+
+void BloomEffect::DrawCombine() const {
+    if (combineProgram == nullptr) return;
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, combineGlow);
+    SetCachedActiveTexture(1);
+    glBindTexture(GL_TEXTURE_2D, combineImage);
+    combineProgram->Use();
+    DrawScreenQuad();
 }
 
 void BloomEffect::SetParams(const BloomParams& params) {

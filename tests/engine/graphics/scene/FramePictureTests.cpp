@@ -149,6 +149,23 @@ TEST_F(FramePictureTest, AStaticCasterThatMovesCastsItsShadowAnew) {
     ExpectFrameMatches("arena-hidden-caster", kArenaSmallCoplanar);
 }
 
+// At the scene's own size the bloom's combine goes straight into the window; behind one more
+// effect it goes through the chain's output as before. Both show the same pixels.
+TEST_F(FramePictureTest, BloomWrittenIntoTheWindowShowsWhatTheChainsOutputShows) {
+    renderer.Resize(kSceneWidth, kSceneHeight);
+    ArenaSceneOptions options;
+    options.staticCount = 40;
+    options.pointLightCount = 2;
+    scene.Build(renderer, options);
+    const Picture direct = DrawFrame();
+    static const char* const kCopy[] = {"PostRender"};
+    ASSERT_NE(renderer.CreateEffect("NoInputEffect", kCopy, 1), nullptr);
+    const Picture throughTheChain = DrawFrame();
+    ASSERT_EQ(direct.width, kSceneWidth);
+    ASSERT_EQ(throughTheChain.width, kSceneWidth);
+    EXPECT_EQ(CountDifferentPixels(direct, throughTheChain), 0);
+}
+
 // Nothing in the scene and a black clear: only the overlay shows.
 TEST_F(FramePictureTest, EmptySceneUnderTheOverlay) {
     const int32_t texture = renderer.ui.LoadTexture("data/texture/MainMenu/btnBack.tga");
