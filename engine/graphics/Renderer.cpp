@@ -301,7 +301,7 @@ void Renderer::PresentLetterboxed() {
 }
 
 void Renderer::ReloadChangedStaticProgram() {
-    ReloadChangedShaders(programs.Get(kStaticNoPointLights));
+    ReloadChangedShaders(framePrograms.staticLitNoPointLights);
     if (ReloadChangedShaders(staticProgram)) FetchFramePrograms();
 }
 
