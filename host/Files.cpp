@@ -1,11 +1,14 @@
 #include "host/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <strings.h>
 #include <system_error>
 
@@ -53,13 +56,58 @@ std::string ResolvePath(const std::string& path) {
     return resolved.string();
 }
 
+bool ReadDataFile(const std::string& path, size_t maxBytes, std::string& contents, std::string& error) {
+    contents.clear();
+    // Non-blocking, so that opening a pipe with no writer returns at once; the type check below
+    // then refuses it.
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = false;
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    } else if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        error = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        // Read to the end, but never past the limit: the file may grow while it is read.
+        contents.resize(static_cast<size_t>(info.st_size));
+        size_t used = 0;
+        ok = true;
+        for (;;) {
+            if (used == contents.size()) {
+                if (contents.size() > maxBytes) {
+                    error = "larger than " + std::to_string(maxBytes) + " bytes";
+                    ok = false;
+                    break;
+                }
+                contents.resize(std::min(maxBytes + 1, contents.size() + 4096));
+            }
+            const ssize_t got = ::read(fd, &contents[used], contents.size() - used);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                error = std::strerror(errno);
+                ok = false;
+                break;
+            }
+            if (got == 0) break;
+            used += static_cast<size_t>(got);
+        }
+        contents.resize(ok ? used : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream file(ResolvePath(path), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return contents.str();
+    std::string contents;
+    std::string error;
+    if (!ReadDataFile(path, kMaxDataFileBytes, contents, error)) return std::nullopt;
+    return contents;
 }
 
 int64_t GetFileWriteTime(const std::string& path) {

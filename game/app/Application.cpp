@@ -10,6 +10,7 @@
 #include "engine/memory/MemoryManager.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Settings.h"
+#include "game/app/TuningChecks.h"
 #include "game/app/WndProc.h"
 #include "game/screens/MenuInput.h"
 #include "host/Clock.h"
@@ -22,8 +23,13 @@ uint8_t g_Keys[256] = {};
 uint8_t g_PrevKeys[256] = {};
 uint8_t g_MouseButtons = 0;
 uint8_t g_PrevMouseButtons = 0;
-EventManager* g_EventManager = nullptr;
 std::vector<int32_t> g_JoinedControllers;
+uint32_t g_NumPlayers = 2;
+int32_t g_SlotController[4] = {6, 6, 6, 6};
+int32_t g_SelectedLevel = 0;
+const char* g_LevelPath = "data/level/PrototypeLevel.xml";
+uint32_t g_ScoreLimit = 10;
+uint32_t g_RoundTimeSetting = 50;
 
 namespace {
 
@@ -42,9 +48,8 @@ Application::Application() {
     LoadConfig();
     LoadPlayerProperties();
     LoadWeaponProperties();
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
+    ValidateTuning(g_PlayerProperties, g_WeaponTable);
     g_EventManager = &eventManager;
-#endif
     RegisterStates();
     std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
     std::memset(g_Keys, 0, sizeof g_Keys);
@@ -71,6 +76,7 @@ Application::Application() {
 
 Application::~Application() {
     if (g_App == this) g_App = nullptr;
+    if (g_EventManager == &eventManager) g_EventManager = nullptr;
     SaveConfig();
     DeleteObject(currentState);
     currentState = nullptr;
@@ -83,20 +89,32 @@ Application::~Application() {
 }
 
 void Application::Run() {
+    Start();
+    while (currentId != kStateQuit) Turn();
+    Finish();
+}
+
+void Application::Start() {
     host::ShowCursor(false);
     CreateCurrentState();
     SwitchStates();
-    while (currentId != kStateQuit) {
-        const uint64_t start = host::ReadCounter();
-        const uint64_t frequency = host::ReadCounterFrequency();
-        // One turn either handles one message or runs one frame.
-        if (host::PeekMessage(&lastMessage)) {
-            host::DispatchMessage(lastMessage);
-        } else {
-            RunFrame(start, frequency);
-        }
-        SwitchStates();
+}
+
+bool Application::Turn() {
+    const uint64_t start = host::ReadCounter();
+    const uint64_t frequency = host::ReadCounterFrequency();
+    // One turn either handles one message or runs one frame.
+    const bool message = host::PeekMessage(&lastMessage);
+    if (message) {
+        host::DispatchMessage(lastMessage);
+    } else {
+        RunFrame(start, frequency);
     }
+    SwitchStates();
+    return !message;
+}
+
+void Application::Finish() {
     AudioReleaseSounds();
     AudioShutdown();
     FreePlayerProperties();
@@ -117,14 +135,16 @@ void Application::ToggleFullscreen() {
 void Application::RunFrame(uint64_t start, uint64_t frequency) {
     // Before the Update, so that a request the Update writes in the same frame replaces it.
     if (IsKeyNewlyPressed(kKeyRestart)) nextId = kStateRestart;
+    if (!drawFrames) {
+        renderer.laserBeams.beams.clear();
+        renderer.ui.textCount = 0;
+    }
     if (currentState != nullptr) currentState->Update();
     if (IsKeyNewlyPressed(kKeyDebugOverlay)) showDebugOverlay = showDebugOverlay ? 0 : 1;
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     eventManager.Update();
-#endif
     if (currentState != nullptr) currentState->Draw();
     DrawDebugText();
-    renderer.RenderFrame();
+    if (drawFrames) renderer.RenderFrame();
     std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
     g_PrevMouseButtons = g_MouseButtons;
     PollPads();

@@ -15,18 +15,16 @@
 #include "engine/platform/Window.h"
 #include "game/app/FormatText.h"
 #include "game/app/GameState.h"
+#include "game/app/Settings.h"
 #include "game/app/StateId.h"
+#include "game/level/EventManager.h"
 #include "host/Messages.h"
 
-// The removal queue arrives with the game objects; until then the application has none.
-#if __has_include("game/level/EventManager.h")
-#include "game/level/EventManager.h"
-#define OSTRAVEL_HAS_EVENT_MANAGER 1
-#endif
-
-class EventManager;
-
-class Application {
+// The eleven Config.xml values (posX ... vsync) are the application's own fields, loaded and
+// saved as one record: posX, posY window position; screenWidth, screenHeight requested client
+// size; bufferWidth, bufferHeight, muted, vsync only kept and saved; sfx, music volumes 0..1 (the
+// options screen and pause menu write them); fullscreen opens the window full screen.
+class Application : public ConfigValues {
 public:
     Application();
     ~Application();
@@ -34,15 +32,24 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The frame loop and state machine; returns once the state id -1 has been reached.
+    // Run is Start, then Turn until the state id is -1, then Finish; a test harness that runs a
+    // given number of frames drives the three itself.
     void Run();
+    // Creates the first state (currentId) and makes the switches its Init requests.
+    void Start();
+    // One turn of the loop: one message, or else one frame; then the requested switches. True
+    // when a frame ran.
+    bool Turn();
+    // Releases the sounds, the audio device and the tuning records once the loop has ended.
+    void Finish();
     // Flips between full screen and windowed; does not touch `fullscreen` (callers save their choice).
     void ToggleFullscreen();
     // Queues the frame-time overlay when showDebugOverlay is set.
     void DrawDebugText();
     // Fills stateRegistry with the factories of the game's screens.
     void RegisterStates();
-    // Reads Config.xml from the settings folder into the eleven values below (the built-in default
-    // text when it cannot be loaded), keeping the document in configDoc.
+    // Reads Config.xml from the settings folder into the eleven values, checks them against the
+    // display, and keeps the document in configDoc.
     void LoadConfig();
     // Writes the eleven values back into configDoc and saves it as Config.xml.
     void SaveConfig();
@@ -58,20 +65,12 @@ public:
     host::Message lastMessage;                  // filled by the message pump
     uint8_t hasFocus = 1;                       // 1 while the window is active
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
+    // 1: every frame is drawn. 0 (tests that read only the game's state): frames skip the
+    // renderer, and the beams and texts queued in a frame are dropped when the next one starts.
+    uint8_t drawFrames = 1;
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
-#ifdef OSTRAVEL_HAS_EVENT_MANAGER
     EventManager eventManager;                  // the removal queue, published through g_EventManager
-#endif
-
-    // Config.xml values, set by LoadConfig.
-    int32_t posX = 0, posY = 0;                 // window position
-    int32_t screenWidth = 0, screenHeight = 0;  // requested client size
-    int32_t bufferWidth = 0, bufferHeight = 0;  // only kept and saved
-    float sfx = 0.0f, music = 0.0f;             // volumes 0..1; the options screen and pause menu write them
-    uint8_t muted = 0;                          // only kept and saved
-    uint8_t fullscreen = 0;                     // open the window full screen
-    uint8_t vsync = 0;                          // only kept and saved
 
 private:
     // One frame: R, Update, F1, removal queue, Draw, overlay texts, render, input copy, pads, frame time.
@@ -99,11 +98,17 @@ extern uint8_t g_PrevKeys[256];
 // Button flags (kMouseFlag*) of the last mouse button or wheel message, and their previous-frame copy.
 extern uint8_t g_MouseButtons;
 extern uint8_t g_PrevMouseButtons;
-// The application's removal queue.
-extern EventManager* g_EventManager;
 // Controller id of each of the four player slots in slot order (6 for a free slot); filled by the
 // match set-up screen, read by the match.
 extern std::vector<int32_t> g_JoinedControllers;
+// The other match globals that the set-up screen writes and the match reads when it loads.
+// Controller ids: 0-3 the pads, 4 keyboard layout A, 5 keyboard layout B, 6 a free slot.
+extern uint32_t g_NumPlayers;        // joined players (2 at the program's start)
+extern int32_t g_SlotController[4];  // controller id of each player slot
+extern int32_t g_SelectedLevel;      // 0 Tutorial, 1 Stonehenge, 2 Factory, 3 Oriental
+extern const char* g_LevelPath;      // level file of the confirmed level
+extern uint32_t g_ScoreLimit;        // points that win the match, 3 to 30
+extern uint32_t g_RoundTimeSetting;  // seconds per round, 30 to 99
 
 // Loads a font into the overlay; a font the game cannot load ends the program with the font's
 // status (the reason is on stderr).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,6 +35,34 @@ TEST_F(FilesTest, ResolverFindsPathsWhateverTheirLetterCase) {
     EXPECT_FALSE(host::ReadWholeFile(missing).has_value());
     EXPECT_EQ(host::GetFileWriteTime(missing), 0);
     EXPECT_GT(host::GetFileWriteTime((root / "Data/Shader/basic.glsl").string()), 0);
+}
+
+// Only regular files within the limit are read; every refusal says why, and a pipe is never waited on.
+TEST_F(FilesTest, DataFilesAreReadOnlyWhenRegularAndWithinTheLimit) {
+    std::ofstream(root / "ten.txt") << "0123456789";
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        size_t maxBytes;
+        bool read;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"ten.txt", 10, true, ""},
+        {"TEN.TXT", 10, true, ""},  // through the resolver
+        {"ten.txt", 9, false, "larger than 9 bytes"},
+        {"missing.txt", 100, false, "No such file or directory"},
+        {"data", 100, false, "Is a directory"},
+        {"pipe", 100, false, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string contents = "stale";
+        std::string error;
+        EXPECT_EQ(host::ReadDataFile((root / c.name).string(), c.maxBytes, contents, error), c.read) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+        EXPECT_EQ(contents, c.read ? "0123456789" : "") << c.name;
+    }
+    EXPECT_FALSE(host::ReadWholeFile((root / "pipe").string()).has_value());
 }
 
 TEST_F(FilesTest, DocumentsFolderIsCreatedUnderHome) {

@@ -1,5 +1,7 @@
 #include "tests/support/SceneTargetTest.h"
 
+#include <cstdint>
+
 #include "engine/graphics/context/GLStateCache.h"
 
 void SceneTargetTest::SetUp() {
@@ -14,6 +16,20 @@ void SceneTargetTest::TearDown() {
     renderer.currentCamera = renderer.defaultCamera;
     renderer.Shutdown();
     if (window != nullptr) host::DestroyHostWindow(window);
+}
+
+void SceneTargetTest::UseWhiteBeamTexture() {
+    Texture& texture = renderer.laserBeams.texture;
+    texture.Release();
+    const std::vector<uint8_t> texels(3 * 4, 255);
+    SetCachedActiveTexture(0);
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    texture.loaded = 1;
+    texture.unit = 0;
 }
 
 void SceneTargetTest::ReadScene() {

@@ -25,6 +25,8 @@ protected:
     // Puts the default camera back, shuts the renderer down and closes the window.
     void TearDown() override;
 
+    // Replaces the beam texture by three opaque white texels, so beams show their colour unchanged.
+    void UseWhiteBeamTexture();
     // Reads the scene target's colour into `pixels`.
     void ReadScene();
     // The colour in `pixels` where a world point lands through the last view-projection.

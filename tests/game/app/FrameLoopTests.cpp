@@ -4,6 +4,8 @@
 #include "engine/graphics/overlay/TextObject.h"
 #include "engine/graphics/overlay/UIManager.h"
 #include "game/app/WndProc.h"
+#include "game/level/Level.h"
+#include "game/objects/BasicObject.h"
 
 using namespace apptest;
 
@@ -153,6 +155,26 @@ TEST_F(AppTest, ClosingTheWindowGivesFreeAndUnloadAndEndsTheLoop) {
 
 // An id without a state is refused before anything is freed, and reported once however often
 // it is asked for (a covered wipe asks every frame).
+// A removal queued during a frame's Update reaches its pool before that frame ends.
+TEST_F(AppTest, EveryFrameDrainsTheRemovalQueueAfterTheUpdate) {
+    ASSERT_EQ(g_EventManager, &app->eventManager);
+    Level level;
+    level.objectLists.Build();
+    g_Level = &level;
+    BasicObject* object = NewObject<BasicObject>();
+    level.objectLists.Add(ObjectCategory::Objects, object);
+    std::vector<size_t> pooledAtUpdate;
+    g_OnUpdate = [&](RecordingState& state) {
+        pooledAtUpdate.push_back(level.objectLists.Pool(ObjectCategory::Objects).size());
+        if (state.frame == 1) object->Deactivate();
+        if (state.frame == 2) state.app->nextId = kStateQuit;
+    };
+    app->Run();
+    EXPECT_EQ(pooledAtUpdate, (std::vector<size_t>{0, 1}));
+    EXPECT_TRUE(app->eventManager.queue.empty());
+    level.objectLists.DestroyAll();
+}
+
 TEST_F(AppTest, UnregisteredRequestIsRefusedAndReportedOnce) {
     std::vector<StateId> nextAtUpdate;
     g_OnUpdate = [&](RecordingState& state) {

@@ -1,5 +1,7 @@
 // The menu input rules on their own: keys, pads and the two latches, no window.
 
+#include "MenuInputState.h"
+
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -20,23 +22,8 @@ protected:
     void SetUp() override { ResetInput(); }
     void TearDown() override { ResetInput(); }
 
-    static void ResetInput() {
-        std::memset(g_Keys, 0, sizeof g_Keys);
-        std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) {
-            g_PadCurrent[pad] = PadState();
-            g_PadPrevious[pad] = PadState();
-            g_TriggerLatch[pad] = 0;
-        }
-        g_MenuStepLatch = 1;
-        g_DeltaTime = 0.0f;
-    }
-
-    // The end of a frame: this frame's input becomes the previous frame's.
-    static void EndFrame() {
-        std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) g_PadPrevious[pad] = g_PadCurrent[pad];
-    }
+    static void ResetInput() { screentest::ResetMenuInput(); }
+    static void EndFrame() { screentest::EndInputFrame(); }
 
     int32_t Step(int32_t pad, int32_t selection, bool keyboardAllowed = true) {
         UpdateMenuSelection(pad, highlights, selection, 5, 0.05f, keyboardAllowed);

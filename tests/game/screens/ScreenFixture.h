@@ -23,6 +23,8 @@
 #include "game/app/GameState.h"
 #include "game/screens/MenuInput.h"
 #include "tests/support/RecordingSoundDevice.h"
+#include "tests/support/TestDocuments.h"
+#include "MenuInputState.h"
 
 namespace screentest {
 
@@ -30,17 +32,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         documents = std::filesystem::temp_directory_path() / ("ostravel-screentest-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(documents);
-        const std::filesystem::path settings = documents / "Harlowen" / "Ostravel";
-        std::filesystem::create_directories(settings);
-        ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-        std::ofstream(settings / "Config.xml")
-            << "<?xml version=\"1.0\" standalone=\"no\" ?>"
-               "<posX value=\"0\" /><posY value=\"0\" />"
-               "<screenWidth value=\"320\" /><screenHeight value=\"180\" />"
-               "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
-               "<sfx value=\"0.25\" /><music value=\"0.75\" /><muted value=\"0\" />"
-               "<fullscreen value=\"0\" /><vsync value=\"0\" />";
+        UseTestDocuments(documents, TestConfig{"640", "360", "0.25", "0.75"});
         host::UseSoundDevice(&sound);
         app = std::make_unique<Application>();
         ResetInput();
@@ -57,18 +49,7 @@ protected:
         std::filesystem::remove_all(documents);
     }
 
-    static void ResetInput() {
-        std::memset(g_Keys, 0, sizeof g_Keys);
-        std::memset(g_PrevKeys, 0, sizeof g_PrevKeys);
-        g_MouseButtons = 0;
-        for (int pad = 0; pad < host::kPadCount; ++pad) {
-            g_PadCurrent[pad] = PadState();
-            g_PadPrevious[pad] = PadState();
-            g_TriggerLatch[pad] = 0;
-        }
-        g_MenuStepLatch = 1;
-        g_DeltaTime = 0.0f;
-    }
+    static void ResetInput() { ResetMenuInput(); }
 
     UIManager& Overlay() { return app->renderer.ui; }
     size_t SpriteCount() { return Overlay().sprites.size(); }
@@ -94,8 +75,7 @@ protected:
     // One Update, then this frame's input becomes the previous frame's.
     void Frame() {
         state->Update();
-        std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
-        for (int pad = 0; pad < host::kPadCount; ++pad) g_PadPrevious[pad] = g_PadCurrent[pad];
+        EndInputFrame();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();

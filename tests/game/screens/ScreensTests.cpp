@@ -9,8 +9,10 @@
 #include "game/screens/ConfirmQuitState.h"
 #include "game/screens/CreditsState.h"
 #include "game/screens/HowToPlayState.h"
+#include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
+#include "game/screens/OptionsState.h"
 #include "game/screens/SplashScreen.h"
 #include "host/KeyCodes.h"
 #include "host/Messages.h"
@@ -47,6 +49,8 @@ TEST_F(ScreenTest, RestartRebuildsEachScreenWithoutDoubledSpritesOrTextures) {
         {"how to play", CreateHowToPlayState, 12},
         {"credits", CreateCreditsState, 6},
         {"loading", CreateLoadingGameState, 1},
+        {"match set-up", CreateLevelSelectionState, 138},
+        {"options", CreateOptionsState, 23},
     };
     g_DeltaTime = 0.05f;
     for (const ScreenCase& c : cases) {
@@ -70,7 +74,8 @@ TEST_F(ScreenTest, EveryScreenPictureLoads) {
     const StateFactory factories[] = {CreateHarlowenSplashState, CreateQuistralSplashState,
                                       CreateControllerRequiredSplashState, CreateMainMenuGameState,
                                       CreateConfirmQuitState, CreateHowToPlayState, CreateCreditsState,
-                                      CreateLoadingGameState};
+                                      CreateLoadingGameState, CreateLevelSelectionState,
+                                      CreateOptionsState};
     for (StateFactory factory : factories) {
         Enter(factory);
         for (const Texture* texture : Overlay().textures) EXPECT_EQ(texture->loaded, 1) << texture->file;

@@ -220,18 +220,7 @@ TEST_F(ScenePixelTest, RemovedPointLightStopsShining) {
 
 TEST_F(ScenePixelTest, BeamIsBrighterThanWhiteAndThePassesLeaveTheirState) {
     camera = LookFrom(glm::vec3(0, 0, 100), glm::vec3(0));
-    // The beam texture: three opaque white texels.
-    Texture& beamTexture = renderer.laserBeams.texture;
-    beamTexture.Release();
-    const std::vector<uint8_t> texels(3 * 4, 255);
-    SetCachedActiveTexture(0);
-    glGenTextures(1, &beamTexture.name);
-    glBindTexture(GL_TEXTURE_2D, beamTexture.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    beamTexture.loaded = 1;
-    beamTexture.unit = 0;
+    UseWhiteBeamTexture();
 
     renderer.laserBeams.AddBeam(glm::vec3(-20, 0, 0), glm::vec3(20, 0, 0), glm::vec4(1.0f, 0.5f, 0.0f, 1.0f), 4.0f);
     DrawFrame();

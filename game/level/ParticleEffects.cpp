@@ -1,0 +1,148 @@
+#include "game/level/ParticleEffects.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/assets/RenderInstance.h"
+#include "engine/graphics/particles/ParticleSystem.h"
+#include "game/level/Level.h"
+#include "game/level/ParticleFile.h"
+#include "game/objects/ParticleEmitter.h"
+
+namespace {
+
+constexpr glm::vec3 kNoRotation{0.0f};
+constexpr glm::vec3 kUnitScale{1.0f};
+
+// A new emitter for the record, drawn (invisibly) with the template of GameObject id 1, in the
+// ParticleEmitters list. Null when the level lacks that id (reported) or no creator is registered.
+ParticleEmitter* CreateEmitter(Level& level, const EmitterDesc& record) {
+    const auto found = level.templates.find(kEmitterTemplateId);
+    if (found == level.templates.end() || level.renderer == nullptr) {
+        std::printf("Level error: no object template for GameObject id %d\n", kEmitterTemplateId);
+        std::fflush(stdout);
+        return nullptr;
+    }
+    BasicObject* object = CallCreator(level.objectCreators, ObjectType::ParticleEmitter, &record);
+    if (object == nullptr) return nullptr;
+    object->desc.renderInstance = level.renderer->CreateRenderInstance(found->second, object);
+    object->desc.renderInstance->visible = 0;
+    level.objectLists.Add(ObjectCategory::ParticleEmitters, object);
+    return static_cast<ParticleEmitter*>(object);
+}
+
+// Takes from the ParticleEmitters pool the first emitter whose system has this sprite (null: none),
+// so a reused emitter always shows its effect's sprite.
+ParticleEmitter* TakePooledEmitterWithSprite(Level& level, const std::string& sprite) {
+    ObjectList& pool = level.objectLists.Pool(ObjectCategory::ParticleEmitters);
+    const auto found = std::find_if(pool.begin(), pool.end(), [&sprite](BasicObject* object) {
+        const ParticleEmitter* emitter = static_cast<const ParticleEmitter*>(object);
+        return emitter->system != nullptr && emitter->system->name == sprite;
+    });
+    if (found == pool.end()) return nullptr;
+    ParticleEmitter* emitter = static_cast<ParticleEmitter*>(*found);
+    pool.erase(found);
+    return emitter;
+}
+
+// A system made from the settings, active or not; null when it could not be made.
+ParticleSystem* MakeSystemFrom(Level& level, const ParticleSettings& settings, bool active) {
+    ParticleSystem* system = MakeParticleSystem(level, settings.texture, glm::vec3(0.0f));
+    if (system != nullptr) ApplyParticleSettings(settings, active, *system);
+    return system;
+}
+
+// The first effect of a name: reads the file, caches an inactive copy, and gives the active system
+// to the pool's first emitter or to a new one.
+ParticleEmitter* StartFirstEffect(Level& level, const std::string& name, const EmitterDesc& base) {
+    const std::optional<ParticleSettings> settings = LoadParticleFile(base.particleFile);
+    ParticleSystem* running = settings ? MakeSystemFrom(level, *settings, true) : nullptr;
+    ParticleSystem* copy = running != nullptr ? MakeSystemFrom(level, *settings, false) : nullptr;
+    if (copy == nullptr) {
+        if (running != nullptr) running->active = 0;
+        level.missingEffects.insert(name);
+        return nullptr;
+    }
+    level.particleCache[name] = copy;
+
+    ParticleEmitter* emitter =
+        static_cast<ParticleEmitter*>(level.objectLists.TakeFromPool(ObjectCategory::ParticleEmitters));
+    if (emitter == nullptr) return CreateEmitter(level, EmitterDesc(base.desc, running, base.particleFile));
+    emitter->desc.position = base.desc.position;
+    emitter->system = running;
+    emitter->particleFile = base.particleFile;
+    level.objectLists.Add(ObjectCategory::ParticleEmitters, emitter);
+    return emitter;
+}
+
+// A later effect of a cached name: no file is read.
+ParticleEmitter* StartCachedEffect(Level& level, const ParticleSystem& cached, const EmitterDesc& base) {
+    const ParticleSettings settings = ReadSettingsFromSystem(cached);
+    ParticleEmitter* emitter = TakePooledEmitterWithSprite(level, cached.name);
+    if (emitter != nullptr) {
+        emitter->desc.position = base.desc.position;
+        ApplyParticleSettings(settings, true, *emitter->system);
+        level.objectLists.Add(ObjectCategory::ParticleEmitters, emitter);
+        return emitter;
+    }
+    ParticleSystem* system = MakeSystemFrom(level, settings, true);
+    if (system == nullptr) return nullptr;
+    return CreateEmitter(level, EmitterDesc(base.desc, system, base.particleFile));
+}
+
+}  // namespace
+
+ParticleSystem* MakeParticleSystem(Level& level, const std::string& spriteFile, const glm::vec3& position) {
+    if (level.makeParticleSystem) return level.makeParticleSystem(spriteFile, position);
+    if (level.renderer == nullptr) return nullptr;
+    return level.renderer->CreateParticleSystem(spriteFile.c_str(), position);
+}
+
+ParticleEmitter* SpawnParticleEffect(const char* name, float x, float y, float z, float duration) {
+    if (g_Level == nullptr || name == nullptr || !g_Level->objectLists.IsBuilt()) return nullptr;
+    Level& level = *g_Level;
+    const std::string key(name);
+    if (level.missingEffects.count(key) != 0) return nullptr;
+
+    const ObjectDesc description(ObjectType::ParticleEmitter, 0, "Particle", kNoRotation, glm::vec3(x, y, z),
+                                 kUnitScale);
+    const EmitterDesc base(description, nullptr, "data/Particle/" + key + ".xml");
+    const auto cached = level.particleCache.find(key);
+    ParticleEmitter* emitter = cached != level.particleCache.end() ? StartCachedEffect(level, *cached->second, base)
+                                                                  : StartFirstEffect(level, key, base);
+    if (emitter == nullptr) return nullptr;
+    emitter->Restart(duration);
+    emitter->desc.renderInstance->visible = 0;
+    return emitter;
+}
+
+void Level::LoadEmitterList() {
+    // A match start: no emitter is winding down.
+    g_EmitterWindDown = 0;
+    const TiXmlElement* section = document.FirstChildElement("EmitterList");
+    if (section == nullptr) return;
+    const std::string fileName = document.Value();
+    for (const TiXmlElement* entry = section->FirstChildElement("Emitter"); entry != nullptr;
+         entry = entry->NextSiblingElement()) {
+        const char* name = entry->Attribute("Name");
+        const char* path = entry->Attribute("Path");
+        int32_t type = 0;
+        if (name == nullptr || path == nullptr || entry->QueryIntAttribute("type", &type) != TIXML_SUCCESS) {
+            std::printf("Level error: [%s] an Emitter lacks its Name, Path or type; skipped\n", fileName.c_str());
+            continue;
+        }
+        const std::optional<ParticleSettings> settings = LoadParticleFile(path);
+        if (!settings) continue;
+        glm::vec3 position(0.0f);
+        entry->QueryFloatAttribute("PosX", &position.x);
+        entry->QueryFloatAttribute("PosY", &position.y);
+        entry->QueryFloatAttribute("PosZ", &position.z);
+        ParticleSystem* system = MakeSystemFrom(*this, *settings, true);
+        if (system == nullptr) continue;
+        const ObjectDesc description(static_cast<ObjectType>(type), 0, name, kNoRotation, position, kUnitScale);
+        CreateEmitter(*this, EmitterDesc(description, system, path));
+    }
+    std::fflush(stdout);
+}

@@ -1,0 +1,15 @@
+#include "game/match/MatchTimer.h"
+
+void MatchTimer::Advance(float deltaSeconds) {
+    if (paused) return;
+    seconds += countsDown ? -deltaSeconds : deltaSeconds;
+}
+
+void MatchTimer::Start(float startSeconds, bool down) {
+    seconds = startSeconds;
+    countsDown = down ? 1 : 0;
+    paused = 0;
+}
+
+float g_RoundTime = 0.0f;
+float g_PrepTime = 3.0f;

@@ -1,0 +1,87 @@
+#include "game/match/PowerUpManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/mathphysics/FrameTime.h"
+#include "engine/mathphysics/Random.h"
+#include "game/level/Level.h"
+#include "game/level/ObjectFactory.h"
+#include "game/objects/PowerUps.h"
+#include "game/objects/PowerUpsSpawner.h"
+#include "game/screens/MenuInput.h"
+
+PowerUpManager* g_PowerUpManager = nullptr;
+
+namespace {
+
+// Height above its spawner at which a pickup appears.
+constexpr float kPickupLift = 15.0f;
+
+// The project generator as a standard random bit generator, for std::shuffle.
+struct ProjectRandom {
+    using result_type = uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return static_cast<result_type>(kRandomMax); }
+    result_type operator()() { return static_cast<result_type>(NextRandom()); }
+};
+
+// Kind for a draw k of 0 to 99: laser upgrades up to 50; from loop 2 on, EMPs from 51 to 75.
+int32_t PickKind(int32_t k, int32_t loopNumber) {
+    if (k <= 50) return 2;
+    if (loopNumber != 1 && k <= 75) return 1;
+    return 0;
+}
+
+// The factory's spawn, answering the pickup it placed: a spawned pickup is appended to the active list.
+PowerUps* SpawnPickup(const glm::vec3& position, int32_t kind) {
+    if (!g_Level) return nullptr;
+    const ObjectList& pickups = g_Level->objectLists.Active(ObjectCategory::PowerUps);
+    const size_t before = pickups.size();
+    SpawnPowerUp(position, kind);
+    return pickups.size() > before ? static_cast<PowerUps*>(pickups.back()) : nullptr;
+}
+
+}  // namespace
+
+float NextPowerUpDelay() {
+    return 8.0f + static_cast<float>(NextRandom() % 3);
+}
+
+PowerUpManager::PowerUpManager() : spawnPowerUp(&SpawnPickup) {}
+
+void PowerUpManager::CollectSpawners() {
+    spawners.clear();
+    if (g_Level) {
+        for (BasicObject* object : g_Level->objectLists.Active(ObjectCategory::PowerUpSpawners)) {
+            spawners.push_back(static_cast<PowerUpsSpawner*>(object));
+        }
+    }
+    // Seeded once per match: reseeding before every spawn would repeat the draws within a second.
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    delay = NextPowerUpDelay();
+    count = 0;
+}
+
+void PowerUpManager::Update() {
+    if (IsKeyNewlyPressed('X')) std::printf("%d\n", count);
+    if (count >= maxNumber) return;
+    delay -= g_DeltaTime;
+    if (delay > 0.0f) return;
+
+    delay = NextPowerUpDelay();
+    ProjectRandom random;
+    std::shuffle(spawners.begin(), spawners.end(), random);
+    const auto free = std::find_if(spawners.begin(), spawners.end(),
+                                   [](const PowerUpsSpawner* s) { return s->occupied == 0; });
+    if (free == spawners.end()) return;
+    PowerUpsSpawner* spawner = *free;
+
+    const glm::vec3 position = spawner->desc.position + glm::vec3(0.0f, kPickupLift, 0.0f);
+    const int32_t kind = PickKind(NextRandom() % 100, loopNumber);
+    PowerUps* pickup = spawnPowerUp ? spawnPowerUp(position, kind) : nullptr;
+    if (pickup) pickup->spawner = spawner;
+    spawner->occupied = 1;
+    ++count;
+}

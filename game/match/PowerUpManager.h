@@ -1,0 +1,42 @@
+#pragma once
+// Puts power-up pickups on the level's free power-up spawners at random moments: every 8 to 10 s one
+// random free spawner gets a random kind, while fewer pickups than the level's limit have been placed
+// since the last pickup or loop end. Draws from the project's 15-bit generator, seeded once per match.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+class PowerUps;
+class PowerUpsSpawner;
+
+class PowerUpManager {
+public:
+    // Places a pickup of a kind (0 360-degree shield, 1 EMP, 2 laser upgrade) at a point and returns it
+    // (null when none was placed): by default through the factory's SpawnPowerUp. Tests put a recording
+    // one here.
+    using SpawnFunction = PowerUps* (*)(const glm::vec3& position, int32_t kind);
+
+    PowerUpManager();
+    virtual ~PowerUpManager() = default;
+
+    // At every match Init, after the level's objects exist: gathers the spawners, seeds the generator
+    // from the clock and starts the first delay.
+    void CollectSpawners();
+    // Once per match frame: counts the delay down and places a pickup when it runs out.
+    void Update();
+
+    float delay = 0.0f;                       // seconds until the next attempt
+    std::vector<PowerUpsSpawner*> spawners;   // the level's power-up spawners
+    int32_t loopNumber = 0;                   // the match's loop number
+    int32_t count = 0;                        // pickups placed since the last pickup or loop end
+    int32_t maxNumber = 0;                    // the level's limit; 0 (never place) without one
+    SpawnFunction spawnPowerUp;
+};
+
+// The next delay: 8, 9 or 10 seconds.
+float NextPowerUpDelay();
+
+// The running match's manager (a member of the match state); null while no match runs.
+extern PowerUpManager* g_PowerUpManager;
