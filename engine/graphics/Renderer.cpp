@@ -389,8 +389,7 @@ void Renderer::Shutdown() {
     hdrEffect = bloomEffect = nullptr;
     screenBloom = nullptr;
     assets.DeleteAll();
-    // The programs before the shader sources they were linked from.
-    DestroyShaderPrograms(programs);
+    DestroyShaderPrograms(programs);  // before the shader sources they were linked from
     animatedProgram = staticProgram = animatedColorProgram = staticColorProgram = nullptr;
     billboardProgram = particleUpdateProgram = nullptr;
     framePrograms = FramePrograms();
