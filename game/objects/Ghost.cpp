@@ -83,12 +83,7 @@ void Ghost::Setup(PlayerCharacter* ghostOwner, int32_t loop, int32_t level, uint
     desc.position = isIdle ? position : kParkingSpot;
     StepAndUpdate(g_DeltaTime);
 
-    shield = static_cast<Shield*>(SpawnShield());
-    if (shield != nullptr) {
-        shield->desc.position = desc.position;
-        shield->raised = 0;
-        shield->broken = 0;
-    }
+    TakeShield();
     shield360 = nullptr;
     laser = nullptr;
     laserGuide = nullptr;

@@ -63,12 +63,7 @@ void PlayerCharacter::Init(const PlayerDesc& d) {
     ResetMeter();
     body.friction = g_PlayerProperties->Mass;
 
-    shield = static_cast<Shield*>(SpawnShield());
-    if (shield != nullptr) {
-        shield->desc.position = desc.position;
-        shield->raised = 0;
-        shield->broken = 0;
-    }
+    TakeShield();
 
     shield360 = nullptr;
     recording = 0;
@@ -107,6 +102,14 @@ void PlayerCharacter::PlaceAtSpawnPoint() {
         spawner->desc.position = g_Level->spawnPoints[static_cast<size_t>(slot)];
         desc.position = spawner->desc.position;
     }
+}
+
+void PlayerCharacter::TakeShield() {
+    shield = static_cast<Shield*>(SpawnShield());
+    if (shield == nullptr) return;
+    shield->desc.position = desc.position;
+    shield->raised = 0;
+    shield->broken = 0;
 }
 
 void PlayerCharacter::StepAndUpdate(float dt) {

@@ -246,6 +246,8 @@ public:
 protected:
     // The body step followed by box and world matrix.
     void StepAndUpdate(float dt);
+    // A shield of its own from the pool, lowered and whole, at the character's position.
+    void TakeShield();
 
 private:
     // The slot's controller, or -1 for a slot outside g_PlayerController (a ghost's id).

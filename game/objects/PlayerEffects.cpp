@@ -60,6 +60,31 @@ void SpawnPickupText(int32_t kind, const glm::vec3& at) {
     }
 }
 
+// The ghosts a power-up used by c acts through: every ghost of c but the newest (the one being
+// recorded); for a replaying ghost c, the ghosts of its owner recorded before it (passed with that
+// owner); c's only ghost when `recordingGhostServes`. False when there is no such source.
+template <typename Action>
+bool ForSourceGhosts(PlayerCharacter& c, bool recordingGhostServes, Action action) {
+    const size_t count = c.ghosts.size();
+    if (count == 1) {
+        if (!recordingGhostServes) return false;
+        action(*c.ghosts[0], nullptr);
+        return true;
+    }
+    if (count == 0) {
+        if (!IsGhostCharacter(c)) return false;
+        PlayerCharacter* owner = static_cast<Ghost&>(c).owner;
+        if (owner == nullptr) return false;
+        for (Ghost* g : owner->ghosts) {
+            if (g == &c) break;
+            action(*g, owner);
+        }
+        return true;
+    }
+    for (size_t i = 0; i + 1 < count; ++i) action(*c.ghosts[i], nullptr);
+    return true;
+}
+
 void SendVibration(int32_t pad, uint16_t left) {
     // Keyboard controllers (4 and 5) are refused by the pad service; that is all that happens.
     host::SetPadVibration(pad, left, 0);
@@ -176,25 +201,10 @@ void PlayerCharacter::UseLaserUpgrade() {
 }
 
 bool PlayerCharacter::UseEMP(PlayerCharacter* c) {
-    const size_t count = c->ghosts.size();
-    if (count == 1) {
-        // The only ghost is the one being recorded: it emits only on the tutorial level.
-        if (g_SelectedLevel != 0) return false;
-        c->ghosts[0]->EmitEMP(c, nullptr);
-        return true;
-    }
-    if (count == 0) {
-        if (!IsGhostCharacter(*c)) return false;
-        PlayerCharacter* ghostOwner = static_cast<Ghost*>(c)->owner;
-        if (ghostOwner == nullptr) return false;
-        for (Ghost* g : ghostOwner->ghosts) {
-            if (g == c) break;
-            g->EmitEMP(c, ghostOwner);
-        }
-        return true;
-    }
-    for (size_t i = 0; i + 1 < count; ++i) c->ghosts[i]->EmitEMP(c, nullptr);
-    return true;
+    // The only ghost is the one being recorded: it emits only on the tutorial level.
+    return ForSourceGhosts(*c, g_SelectedLevel == 0, [c](Ghost& g, PlayerCharacter* ghostsOwner) {
+        g.EmitEMP(c, ghostsOwner);
+    });
 }
 
 void PlayerCharacter::EmitEMP(PlayerCharacter* user, PlayerCharacter* ownerPlayer) {
@@ -220,25 +230,11 @@ void PlayerCharacter::UseStunLink() {
 }
 
 bool PlayerCharacter::LinkGhosts(PlayerCharacter* c) {
-    const size_t count = c->ghosts.size();
-    if (count == 1) return false;
-    auto link = [&](Ghost* g, PlayerCharacter* linkOwner) {
-        if (IsOut(*g)) return;
-        SpawnStunLink(c, c, g, linkOwner);
+    return ForSourceGhosts(*c, false, [c](Ghost& g, PlayerCharacter* ghostsOwner) {
+        if (IsOut(g)) return;
+        SpawnStunLink(c, c, &g, ghostsOwner != nullptr ? ghostsOwner : c);
         std::printf("Created a link\n");
-    };
-    if (count == 0) {
-        if (!IsGhostCharacter(*c)) return false;
-        PlayerCharacter* ghostOwner = static_cast<Ghost*>(c)->owner;
-        if (ghostOwner == nullptr) return false;
-        for (Ghost* g : ghostOwner->ghosts) {
-            if (g == c) break;
-            link(g, ghostOwner);
-        }
-        return true;
-    }
-    for (size_t i = 0; i + 1 < count; ++i) link(c->ghosts[i], c);
-    return true;
+    });
 }
 
 void PlayerCharacter::UpdateEffectTimers(float dt) {
