@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "game/match/MatchTimer.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/screens/MenuInput.h"
+#include "tests/support/TestDocuments.h"
 
 namespace fs = std::filesystem;
 
@@ -42,19 +42,9 @@ const char* LevelFile(int32_t level) {
 }
 
 ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
-    // A settings folder of its own with a small window, so that parallel tests never share one.
+    // A small window; the volumes are not 1, so that a test sees them applied.
     documents = fs::temp_directory_path() / ("ostravel-match-" + std::to_string(::getpid()));
-    fs::remove_all(documents);
-    const fs::path settings = documents / "Harlowen" / "Ostravel";
-    fs::create_directories(settings);
-    ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-    std::ofstream(settings / "Config.xml")
-        << "<?xml version=\"1.0\" standalone=\"no\" ?>"
-           "<posX value=\"0\" /><posY value=\"0\" />"
-           "<screenWidth value=\"320\" /><screenHeight value=\"180\" />"
-           "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
-           "<sfx value=\"0.5\" /><music value=\"0.5\" /><muted value=\"0\" />"
-           "<fullscreen value=\"0\" /><vsync value=\"0\" />";
+    UseTestDocuments(documents, TestConfig{"320", "180", "0.5", "0.5"});
     host::UseSoundDevice(&sound);
     host::InstallFakeClock(&clock);
     host::InstallFakePads(&pads);

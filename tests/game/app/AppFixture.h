@@ -18,6 +18,7 @@
 #include "game/app/GameState.h"
 #include "host/Clock.h"
 #include "host/Messages.h"
+#include "tests/support/TestDocuments.h"
 
 namespace apptest {
 
@@ -99,19 +100,8 @@ inline std::vector<std::string> LogWith(const std::string& part) {
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        documents = std::filesystem::temp_directory_path() /
-                    ("ostravel-apptest-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(documents);
-        settingsFolder = documents / "Harlowen" / "Ostravel";
-        std::filesystem::create_directories(settingsFolder);
-        ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-        std::ofstream(settingsFolder / "Config.xml")
-            << "<?xml version=\"1.0\" standalone=\"no\" ?>"
-               "<posX value=\"0\" /><posY value=\"0\" />"
-               "<screenWidth value=\"640\" /><screenHeight value=\"360\" />"
-               "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
-               "<sfx value=\"1\" /><music value=\"1\" /><muted value=\"0\" />"
-               "<fullscreen value=\"0\" /><vsync value=\"0\" />";
+        documents = std::filesystem::temp_directory_path() / ("ostravel-apptest-" + std::to_string(::getpid()));
+        settingsFolder = UseTestDocuments(documents, TestConfig{"640", "360", "1", "1"});
         g_Log.clear();
         g_OnInit = nullptr;
         g_OnUpdate = nullptr;

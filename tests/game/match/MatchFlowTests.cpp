@@ -196,6 +196,33 @@ TEST(MatchFlow, KillLeavingOneAlivePausesTheTimerAndTheVictoryCountdownWaitsForT
     EXPECT_EQ(a->score, 1);
 }
 
+// The real weapons: both players walk right to the east edge of Stonehenge, where they stand on
+// one line; the first fires along it. The laser kills, the point is scored, the kill event is
+// taken and the camera follows the death in slow motion.
+TEST(MatchFlow, ALaserKillScoresAndSlowsTheMatchDown) {
+    ScriptedMatch match;
+    RunToPlayedPhase(match);
+    PlayerCharacter* a = match.Player(0);
+    PlayerCharacter* b = match.Player(1);
+    match.Hold('D');
+    match.Hold(host::kKeyRight);
+    match.Run(110);
+    match.Release('D');
+    match.Release(host::kKeyRight);
+    match.Run(10);
+    ASSERT_NEAR(a->desc.position.x, b->desc.position.x, 1.0f);
+    match.Hold('U');
+    ASSERT_GT(match.RunUntil([&] { return IsDead(b); }, 100), 0);
+    match.Release('U');
+    match.Run(1);
+    EXPECT_EQ(a->score, 1);
+    EXPECT_EQ(b->score, 0);
+    EXPECT_EQ(b->lastAttacker, nullptr);
+    EXPECT_TRUE(match.Match().roundTimer->paused);
+    EXPECT_EQ(match.Match().camera->slowMotion, 1);
+    EXPECT_EQ(match.Match().camera->victoryActive, 0);
+}
+
 // Both kills of one frame reach the limit: the first slot in order wins, and the victim of the
 // kill handled first is shown going down. Once it has, the match is over.
 TEST(MatchFlow, TwoPlayersReachingTheLimitInOneFrameTheFirstSlotWins) {

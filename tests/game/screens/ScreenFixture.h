@@ -23,6 +23,7 @@
 #include "game/app/GameState.h"
 #include "game/screens/MenuInput.h"
 #include "host/RecordingSoundDevice.h"
+#include "tests/support/TestDocuments.h"
 #include "MenuInputState.h"
 
 namespace screentest {
@@ -31,17 +32,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         documents = std::filesystem::temp_directory_path() / ("ostravel-screentest-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(documents);
-        const std::filesystem::path settings = documents / "Harlowen" / "Ostravel";
-        std::filesystem::create_directories(settings);
-        ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
-        std::ofstream(settings / "Config.xml")
-            << "<?xml version=\"1.0\" standalone=\"no\" ?>"
-               "<posX value=\"0\" /><posY value=\"0\" />"
-               "<screenWidth value=\"320\" /><screenHeight value=\"180\" />"
-               "<bufferWidth value=\"1280\" /><bufferHeight value=\"720\" />"
-               "<sfx value=\"0.25\" /><music value=\"0.75\" /><muted value=\"0\" />"
-               "<fullscreen value=\"0\" /><vsync value=\"0\" />";
+        UseTestDocuments(documents, TestConfig{"320", "180", "0.25", "0.75"});
         host::UseSoundDevice(&sound);
         app = std::make_unique<Application>();
         ResetInput();
