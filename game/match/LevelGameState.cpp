@@ -27,10 +27,6 @@ constexpr uint8_t kKeyFullscreen = host::kKeyF1 + 3;  // F4
 constexpr glm::vec3 kStartPositions[kMatchSlotCount] = {
     {-50.0f, 1.0f, 0.0f}, {53.0f, 1.0f, 0.0f}, {103.0f, 1.0f, 0.0f}, {153.0f, 1.0f, 0.0f}};
 
-// Centres of the four player panels of the HUD, where the kill icons pop up.
-constexpr glm::vec2 kPlayerPanelCentres[kKillPanelCount] = {
-    {0.1f, 0.05625f}, {0.3f, 0.05625f}, {0.7f, 0.05625f}, {0.875f, 0.05625f}};
-
 // A timer that has not started: at 0, paused, counting up.
 void ResetTimer(MatchTimer& timer) { timer = MatchTimer{}; }
 
@@ -131,7 +127,7 @@ void LevelGameState::Init() {
     // The first second of the preparation is announced now, as every later preparation's is in
     // the frame that starts it; the match's first frame already counts the timer down.
     UpdateCountdownSounds();
-    killIndicator->Create(application, kPlayerPanelCentres);
+    killIndicator->Create(application, kHudPanelCentres);
 }
 
 // --- Update ---------------------------------------------------------------------------------
@@ -183,6 +179,7 @@ void LevelGameState::Unload() {
     overlay.UnloadFont(kHudFont);
     UnloadMenus();
     overlay.Clear();
+    ForgetHud();
     application->renderer.currentCamera = application->renderer.defaultCamera;
     level.Unload();
     powerUpManager.spawners.clear();

@@ -22,6 +22,7 @@
 #include "game/app/GameState.h"
 #include "game/level/Level.h"
 #include "game/level/ObjectLists.h"
+#include "game/match/Hud.h"
 #include "game/match/PowerUpManager.h"
 
 class Application;
@@ -64,14 +65,23 @@ public:
     // The players of the occupied slots, in slot order (none for a free slot).
     PlayerCharacter* PlayerInSlot(int slot) const;
 
-    // --- where the HUD plugs in (LevelGameState_Hud.cpp) ---
+    // --- the HUD (Hud.cpp) ---
+    // The timer, panel and shield-icon textures (Load).
     void LoadHudTextures();
+    // The panels of a run, and the sprites of the visit that do not exist yet (Init).
     void BuildHud();
+    // Queues this frame's texts: score limit, round timer, announcements, scores, winner.
     void DrawHud();
+    void DrawRoundTimer();
+    // Removes the sprites of a run (Free).
     void FreeHud();
+    // Forgets every HUD sprite and texture once the overlay has been cleared (Unload).
+    void ForgetHud();
+    // Between loops the loop marks of the players and the top marks of the leaders; none in a loop.
     void ShowLoopScores();
     void ShowGradient();
     void HideGradient();
+    // The leader marker of every slot whose player has the top score; none when all scores tie.
     void UpdateLeaderMarkers();
     void UpdateShieldIcon(int slot, bool shown);
     void ShowKill(int victimIndex, int killerIndex);
@@ -104,6 +114,7 @@ public:
     std::vector<int32_t> slotControllers;    // controller id of each slot, kFreeSlot when free
     std::string levelPath;                   // the level file, copied from g_LevelPath
     glm::vec3 startPositions[kMatchSlotCount] = {};  // where Init creates each slot's player
+    Hud hud;                                 // the HUD's sprites and textures
     uint8_t pauseState = 1;                  // 1 while the match plays
     int32_t lastTimerSecond = 0;             // the round timer's red pulse
     float pulseSize = 0.0f;
