@@ -18,6 +18,7 @@ size_t g_QueueCount = 0;
 
 WindowProcedure g_Procedure = nullptr;
 uint8_t g_MouseButtonsDown = 0;   // kMouseFlagLeft/Right/Middle as the events left them
+bool g_DesktopFocusIgnored = false;
 
 volatile std::sig_atomic_t g_CloseSignalled = 0;
 
@@ -73,10 +74,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
             PostMessage(MakeMessage(MessageType::Size, 0, PackWords(event.data1, event.data2)));
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            PostMessage(MakeMessage(MessageType::Activate, 1));
+            if (!g_DesktopFocusIgnored) PostMessage(MakeMessage(MessageType::Activate, 1));
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            PostMessage(MakeMessage(MessageType::Activate, 0));
+            if (!g_DesktopFocusIgnored) PostMessage(MakeMessage(MessageType::Activate, 0));
             break;
         default:
             break;
@@ -201,6 +202,10 @@ int64_t DefaultWindowProcedure(const Message& message) {
 
 void PostQuitMessage(int exitCode) {
     PostMessage(MakeMessage(MessageType::Quit, static_cast<uint64_t>(static_cast<int64_t>(exitCode))));
+}
+
+void IgnoreDesktopFocus(bool ignored) {
+    g_DesktopFocusIgnored = ignored;
 }
 
 void ClearMessages() {

@@ -73,5 +73,8 @@ int64_t DefaultWindowProcedure(const Message& message);
 void PostQuitMessage(int exitCode);
 // Drops every queued message (tests).
 void ClearMessages();
+// While set, the desktop's focus changes give no Activate message: tests that share one display
+// (where windows take the focus from each other) post their own Activate messages instead.
+void IgnoreDesktopFocus(bool ignored);
 
 }  // namespace host

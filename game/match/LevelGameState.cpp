@@ -52,7 +52,8 @@ void LevelGameState::Load() {
     UIManager& overlay = application->renderer.ui;
     overlay.LoadFont(kHudFontFile, kHudFont);
     LoadHudTextures();
-    LoadMenus();
+    BuildPauseMenu();
+    BuildGameOverMenu();
 
     g_PowerUpManager = &powerUpManager;
     g_Level = &level;
@@ -109,7 +110,8 @@ void LevelGameState::Init() {
 
     camera->Start(players, g_SelectedLevel == kTutorialLevel);
     for (int slot = 0; slot < kMatchSlotCount; ++slot) startPositions[slot] = kStartPositions[slot];
-    ResetMenus();
+    ResetPauseMenu();
+    ResetGameOverMenu();
 
     slotControllers.clear();
     for (size_t slot = 0; slot < kMatchSlotCount && slot < g_JoinedControllers.size(); ++slot) {
@@ -160,7 +162,8 @@ void LevelGameState::Draw() {}
 
 void LevelGameState::Free() {
     if (inert) return;
-    FreeMenus();
+    FreePauseMenu();
+    FreeGameOverMenu();
     FreeHud();
     level.Clear();
 }
@@ -177,7 +180,8 @@ void LevelGameState::Unload() {
         return;
     }
     overlay.UnloadFont(kHudFont);
-    UnloadMenus();
+    UnloadPauseMenu();
+    UnloadGameOverMenu();
     overlay.Clear();
     ForgetHud();
     application->renderer.currentCamera = application->renderer.defaultCamera;

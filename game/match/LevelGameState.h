@@ -23,6 +23,8 @@
 #include "game/level/Level.h"
 #include "game/level/ObjectLists.h"
 #include "game/match/Hud.h"
+#include "game/match/GameOverMenu.h"
+#include "game/match/PauseMenu.h"
 #include "game/match/PowerUpManager.h"
 
 class Application;
@@ -87,15 +89,27 @@ public:
     void ShowKill(int victimIndex, int killerIndex);
     void HideKills();
 
-    // --- where the pause and game-over menus plug in (LevelGameState_Menus.cpp) ---
-    void ShowVictory();
-    void ShowGameOverMenu();
-    void NavigateGameOverMenu();
-    void LoadMenus();
-    void ResetMenus();
+    // --- the pause and game-over menus (LevelGameState_Menus.cpp) ---
+    // Load: the menus' elements. Init: their sprites, hidden; the volumes shown.
+    void BuildPauseMenu();
+    void BuildGameOverMenu();
+    void ResetPauseMenu();
+    void ResetGameOverMenu();
+    // Every frame before the match update: pausing by Esc, a pad's Start or focus loss, and
+    // resuming by the same device; the menu while paused.
     void UpdatePause();
-    void FreeMenus();
-    void UnloadMenus();
+    void UpdatePauseMenu();
+    // The victory picture and the fire-to-continue prompt, once the victory sequence has ended.
+    void ShowVictory();
+    // Shows or hides the game-over menu; shown, it takes the place of the victory picture and prompt.
+    void ShowGameOverMenu(bool show);
+    void NavigateGameOverMenu();
+    // Free: the volumes stored into the settings, the pause ended, the sprites removed.
+    void FreePauseMenu();
+    void FreeGameOverMenu();
+    // Unload: the element records released.
+    void UnloadPauseMenu();
+    void UnloadGameOverMenu();
 
     float uiScale = 0.05f;                   // the HUD's unit of size
     Application* application = nullptr;
@@ -116,6 +130,10 @@ public:
     glm::vec3 startPositions[kMatchSlotCount] = {};  // where Init creates each slot's player
     Hud hud;                                 // the HUD's sprites and textures
     uint8_t pauseState = 1;                  // 1 while the match plays
+    // Paused, pauseState holds the bit of the device that operates the menu: 2, 4, 8 or 0x10 for
+    // pads 0 to 3, 0x20 for the keyboard (also after focus loss).
+    PauseMenu pauseMenu;
+    GameOverMenu gameOverMenu;
     int32_t lastTimerSecond = 0;             // the round timer's red pulse
     float pulseSize = 0.0f;
     float pulseAlpha = 0.0f;

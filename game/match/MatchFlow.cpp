@@ -119,7 +119,7 @@ void LevelGameState::UpdateMatch() {
     if (gameOver) {
         if (!gameOverMenuShown) {
             if (IsContinuePressed()) {
-                ShowGameOverMenu();
+                ShowGameOverMenu(true);
                 gameOverMenuShown = 1;
             }
         } else {

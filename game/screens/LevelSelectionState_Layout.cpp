@@ -3,7 +3,6 @@
 
 #include "game/screens/LevelSelectionState.h"
 
-#include <map>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,7 +10,6 @@
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/graphics/overlay/UISprite.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
 #include "game/screens/MenuElement.h"
 #include "game/screens/MenuInput.h"
@@ -44,36 +42,10 @@ bool IsSlot(int32_t slot) {
     return slot >= 1 && slot <= kSetupSlotCount;
 }
 
-// Creates the element records in table order; each picture file is loaded once.
-class ElementBuilder {
-public:
-    ElementBuilder(UIManager& overlay, std::vector<MenuElement*>& elements) : overlay(overlay), elements(elements) {}
-
-    MenuElement* Add(const std::string& picture, float x, float y, float width, float height, bool visible) {
-        const std::string file = kSetupFolder + picture;
-        auto found = textures.find(file);
-        if (found == textures.end()) found = textures.emplace(file, overlay.LoadTexture(file)).first;
-        MenuElement* element = NewObject<MenuElement>();
-        element->texture = found->second;
-        element->visible = visible ? 1 : 0;
-        element->x = x;
-        element->y = y;
-        element->width = width;
-        element->height = height;
-        elements.push_back(element);
-        return element;
-    }
-
-private:
-    UIManager& overlay;
-    std::vector<MenuElement*>& elements;
-    std::map<std::string, int32_t> textures;
-};
-
 }  // namespace
 
 void LevelSelectionState::LoadElements() {
-    ElementBuilder add(ScreenOverlay(application), elements);
+    MenuElementBuilder add(ScreenOverlay(application), elements, kSetupFolder);
     elements.reserve(136);
     add.Add("guiMatchSetupBG.png", 0.5f, 0.5f, 1280, 720, true);
     focusFrames[kSetupRowLevel] = add.Add("LevelSelectFocus.tga", 0.35f, 0.25f, 675, 283, true);

@@ -1,9 +1,12 @@
 #include "game/screens/MenuElement.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/graphics/overlay/UISprite.h"
+#include "engine/memory/MemoryManager.h"
 
 namespace {
 
@@ -50,4 +53,23 @@ void SetMenuElementShown(MenuElement* element, bool shown) {
 
 bool IsMenuElementShown(const MenuElement* element) {
     return element != nullptr && element->sprite != nullptr && element->sprite->visible != 0;
+}
+
+MenuElementBuilder::MenuElementBuilder(UIManager& overlay, std::vector<MenuElement*>& list, std::string folder)
+    : overlay(overlay), elements(&list), folder(std::move(folder)) {}
+
+MenuElement* MenuElementBuilder::Add(const std::string& picture, float x, float y, float width, float height,
+                                     bool visible) {
+    const std::string file = folder + picture;
+    auto found = textures.find(file);
+    if (found == textures.end()) found = textures.emplace(file, overlay.LoadTexture(file)).first;
+    MenuElement* element = NewObject<MenuElement>();
+    element->texture = found->second;
+    element->visible = visible ? 1 : 0;
+    element->x = x;
+    element->y = y;
+    element->width = width;
+    element->height = height;
+    elements->push_back(element);
+    return element;
 }

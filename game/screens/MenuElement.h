@@ -10,6 +10,9 @@
 // pixels / 1280 at the menus' scale 0.05.
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,3 +46,20 @@ void RemoveMenuElementSprite(UIManager& overlay, MenuElement& element);
 void SetMenuElementShown(MenuElement* element, bool shown);
 // Whether the element's sprite is shown (false without a sprite).
 bool IsMenuElementShown(const MenuElement* element);
+
+// Creates element records (NewObject) in order, appending each to the current list; each picture
+// file is loaded once per builder. Pictures are named relative to `folder`.
+class MenuElementBuilder {
+public:
+    MenuElementBuilder(UIManager& overlay, std::vector<MenuElement*>& list, std::string folder = "");
+
+    MenuElement* Add(const std::string& picture, float x, float y, float width, float height, bool visible);
+    // Later elements go to `list`.
+    void SetList(std::vector<MenuElement*>& list) { elements = &list; }
+
+private:
+    UIManager& overlay;
+    std::vector<MenuElement*>* elements;
+    std::string folder;
+    std::map<std::string, int32_t> textures;
+};

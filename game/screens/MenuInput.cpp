@@ -130,11 +130,16 @@ bool IsMenuLeftHeld(int32_t index, bool keyboardAllowed, bool padsAllowed) {
 }
 
 bool UpdateFrontEndMenu(UISprite* const* highlights, int32_t& selection, uint32_t count, float scale) {
+    return UpdateDeviceMenu(0, true, highlights, selection, count, scale);
+}
+
+bool UpdateDeviceMenu(int32_t pad, bool keyboardAllowed, UISprite* const* highlights, int32_t& selection,
+                      uint32_t count, float scale, const float* targetHeights) {
     int32_t stepped = selection;
-    UpdateMenuSelection(0, highlights, stepped, count, scale, true);
+    UpdateMenuSelection(pad, highlights, stepped, count, scale, keyboardAllowed, targetHeights);
     if (stepped != selection) AudioPlaySound("buttonSound", g_SfxVolume);
     selection = stepped;
-    if (!IsMenuConfirmPressed(0, true)) return false;
+    if (!IsMenuConfirmPressed(pad, keyboardAllowed)) return false;
     AudioPlaySound("buttonPressedSound", g_SfxVolume);
     return true;
 }

@@ -53,3 +53,7 @@ bool IsPadButtonNewlyPressed(int32_t pad, uint16_t buttons);
 // ("buttonSound" when it changed), then on a confirmation plays "buttonPressedSound" and returns
 // true; the caller runs the selected item's action.
 bool UpdateFrontEndMenu(UISprite* const* highlights, int32_t& selection, uint32_t count, float scale);
+// The same for one device: pad 0-3, or -1 for the keyboard alone; keyboardAllowed as in
+// UpdateMenuSelection; targetHeights as there.
+bool UpdateDeviceMenu(int32_t pad, bool keyboardAllowed, UISprite* const* highlights, int32_t& selection,
+                      uint32_t count, float scale, const float* targetHeights = nullptr);

@@ -16,6 +16,7 @@
 #include "game/objects/PlayerCharacter.h"
 #include "game/screens/MenuInput.h"
 #include "tests/support/TestDocuments.h"
+#include "host/Messages.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,8 @@ ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
     host::UseSoundDevice(&sound);
     host::InstallFakeClock(&clock);
     host::InstallFakePads(&pads);
+    // The focus is the test's: other windows on the shared display would pause the match.
+    host::IgnoreDesktopFocus(true);
     ClearInput();
     app = std::make_unique<Application>();
     g_AppRunning = 1;
@@ -89,6 +92,7 @@ ScriptedMatch::~ScriptedMatch() {
     host::UseSoundDevice(nullptr);
     host::InstallFakeClock(nullptr);
     host::InstallFakePads(nullptr);
+    host::IgnoreDesktopFocus(false);
     ClearInput();
     g_SfxVolume = 1.0f;
     g_BgmVolume = 1.0f;

@@ -7,6 +7,8 @@
 //
 // Input: Hold/Release keys and set Pad(p) between runs, or give a script that the harness calls
 // before every frame. A key held is seen as newly pressed in the first frame that holds it.
+// The window's focus changes only by the Activate messages a test posts (host::PostMessage): the
+// desktop's are ignored, since windows of parallel tests take the focus from each other.
 
 #include <cstdint>
 #include <filesystem>
