@@ -3,16 +3,21 @@
 #include "host/HostWindow.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 WindowPlacement PlaceWindow(int x, int y, int width, int height, bool fullscreen, int screenWidth,
                             int screenHeight) {
     WindowPlacement placement;
     if (fullscreen) return placement;
-    if (x + width > screenWidth) x = screenWidth - width;
-    if (y + height > screenHeight) y = screenHeight - height + 18;
-    placement.x = std::max(x, -8);
-    placement.y = std::max(y, -18);
+    // In 64 bits: a position or size near the int limits must not overflow the edge sums.
+    int64_t left = x;
+    int64_t top = y;
+    if (left + width > screenWidth) left = static_cast<int64_t>(screenWidth) - width;
+    if (top + height > screenHeight) top = static_cast<int64_t>(screenHeight) - height + 18;
+    placement.x = static_cast<int>(std::clamp<int64_t>(left, -8, INT_MAX));
+    placement.y = static_cast<int>(std::clamp<int64_t>(top, -18, INT_MAX));
     return placement;
 }
 

@@ -38,7 +38,7 @@ public:
         int depth = 0;
         int deepest = 0;
         size_t p = 0;
-        while (p != kStop && (p = text_.find('<', p)) != kStop) {
+        while (p != kStop && (p = SkipText(p)) != kStop) {
             if (At(p, "<?xml", true)) {
                 p = SkipDeclaration(p + 5);
             } else if (At(p, "<!--")) {
@@ -79,6 +79,29 @@ private:
         return found == kStop ? kStop : found + end.size();
     }
 
+    // A character reference "&#digits;" or "&#xhex;" runs to the first ';' after it, and only the
+    // characters just before that ';' need to be digits: "&#\"#1;" passes over a quote. kStop where
+    // the parser reports a bad reference. Anything else that starts with '&' is one character
+    // (a named entity has no quote or '<' in it).
+    size_t SkipReference(size_t p) const {
+        if (p + 2 >= text_.size() || text_[p + 1] != '#') return p + 1;
+        const bool hex = text_[p + 2] == 'x';
+        if (hex && p + 3 >= text_.size()) return kStop;
+        const size_t end = text_.find(';', p + (hex ? 3 : 2));
+        if (end == kStop) return kStop;
+        for (size_t q = end - 1; text_[q] != (hex ? 'x' : '#'); --q) {
+            const unsigned char c = static_cast<unsigned char>(text_[q]);
+            if (!(hex ? std::isxdigit(c) : std::isdigit(c))) return kStop;
+        }
+        return end + 1;
+    }
+
+    // Text as the parser reads it, references included; returns the position of the next '<'.
+    size_t SkipText(size_t p) const {
+        while (p < text_.size() && text_[p] != '<') p = text_[p] == '&' ? SkipReference(p) : p + 1;
+        return p < text_.size() ? p : kStop;
+    }
+
     size_t SkipSpace(size_t p) const {
         while (p < text_.size() && IsSpace(text_[p])) ++p;
         return p;
@@ -100,8 +123,9 @@ private:
         p = SkipSpace(p + 1);
         if (p >= text_.size()) return kStop;
         if (IsQuote(text_[p])) {
-            const size_t close = text_.find(text_[p], p + 1);
-            return close == kStop || close + 1 >= text_.size() ? kStop : close + 1;
+            const char quote = text_[p];
+            for (++p; p < text_.size() && text_[p] != quote;) p = text_[p] == '&' ? SkipReference(p) : p + 1;
+            return p == kStop || p + 1 >= text_.size() ? kStop : p + 1;
         }
         for (; p < text_.size() && !IsSpace(text_[p]) && text_[p] != '/' && text_[p] != '>'; ++p) {
             if (IsQuote(text_[p])) return kStop;
@@ -155,9 +179,11 @@ int DeepestChild(const TiXmlNode& node) {
     return deepest;
 }
 
-// The text as the parser's own file loader hands it over: cut at the first NUL, "\r\n" and "\r"
-// made "\n". A leading UTF-8 byte-order mark goes too, since the bytes are parsed undecoded.
-void PrepareText(std::string& text) {
+}  // namespace
+
+// As the parser's own file loader does; the byte-order mark goes because the bytes are parsed
+// undecoded.
+void PrepareXmlText(std::string& text) {
     const size_t nul = text.find('\0');
     if (nul != std::string::npos) text.resize(nul);
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
@@ -173,17 +199,15 @@ void PrepareText(std::string& text) {
     text.resize(out);
 }
 
-}  // namespace
-
 int MeasureXmlNesting(std::string_view text, int stopAbove) { return NestingScanner(text).Measure(stopAbove); }
 
 int GetXmlTreeDepth(const TiXmlDocument& doc) { return DeepestChild(doc); }
 
 bool ParseXmlText(TiXmlDocument& doc, std::string text, std::string& error, int maxDepth) {
     doc.Clear();
-    PrepareText(text);
+    PrepareXmlText(text);
     if (MeasureXmlNesting(text, maxDepth) > maxDepth) {
-        error = "nested deeper than " + std::to_string(maxDepth) + " elements";
+        error = "elements nested more than " + std::to_string(maxDepth) + " deep";
         return false;
     }
     // Parsed as single bytes: UTF-8 decoding in the parser can step over the end of the text.

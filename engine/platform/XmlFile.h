@@ -16,15 +16,18 @@ constexpr int kMaxXmlDepth = 16;
 
 // Loads `path` (after host::ResolvePath) into `doc`. False with `error` set to the reason when the
 // file cannot be opened or read (the system's error text), is not a regular file, is larger than
-// `maxBytes`, nests deeper than `maxDepth` elements, or cannot be parsed (the parser's description
+// `maxBytes`, nests elements more than `maxDepth` deep, or cannot be parsed (the parser's description
 // with line and column). `doc` is empty after a failure that stopped before the parser.
 bool LoadXmlFile(TiXmlDocument& doc, const std::string& path, std::string& error,
                  size_t maxBytes = kMaxXmlFileBytes, int maxDepth = kMaxXmlDepth);
 
-// Parses XML text into `doc` with the same depth check and the same handling as LoadXmlFile (the
-// text ends at its first NUL, line ends become "\n", a leading UTF-8 byte-order mark is skipped,
-// bytes are taken as they are without UTF-8 decoding).
+// Parses XML text into `doc` after PrepareXmlText, with the same depth check as LoadXmlFile. Bytes
+// are taken as they are, without UTF-8 decoding.
 bool ParseXmlText(TiXmlDocument& doc, std::string text, std::string& error, int maxDepth = kMaxXmlDepth);
+
+// Makes text what the parser is given: cut at the first NUL (the parser stops there), "\r\n" and
+// "\r" turned into "\n", a leading UTF-8 byte-order mark removed.
+void PrepareXmlText(std::string& text);
 
 // The deepest element nesting the parser reaches in `text` (an element at the top is depth 1),
 // found by one pass without recursion that follows the parser's own rules for comments, quoted

@@ -14,11 +14,16 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
 #include "game/app/GameState.h"
+#include "game/app/Settings.h"
 #include "game/app/StateId.h"
 #include "game/level/EventManager.h"
 #include "host/Messages.h"
 
-class Application {
+// The eleven Config.xml values (posX ... vsync) are the application's own fields, loaded and
+// saved as one record: posX, posY window position; screenWidth, screenHeight requested client
+// size; bufferWidth, bufferHeight, muted, vsync only kept and saved; sfx, music volumes 0..1 (the
+// options screen and pause menu write them); fullscreen opens the window full screen.
+class Application : public ConfigValues {
 public:
     Application();
     ~Application();
@@ -42,8 +47,8 @@ public:
     void DrawDebugText();
     // Fills stateRegistry with the factories of the game's screens.
     void RegisterStates();
-    // Reads Config.xml from the settings folder into the eleven values below (the built-in default
-    // text when it cannot be loaded), keeping the document in configDoc.
+    // Reads Config.xml from the settings folder into the eleven values, checks them against the
+    // display, and keeps the document in configDoc.
     void LoadConfig();
     // Writes the eleven values back into configDoc and saves it as Config.xml.
     void SaveConfig();
@@ -65,15 +70,6 @@ public:
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime
     EventManager eventManager;                  // the removal queue, published through g_EventManager
-
-    // Config.xml values, set by LoadConfig.
-    int32_t posX = 0, posY = 0;                 // window position
-    int32_t screenWidth = 0, screenHeight = 0;  // requested client size
-    int32_t bufferWidth = 0, bufferHeight = 0;  // only kept and saved
-    float sfx = 0.0f, music = 0.0f;             // volumes 0..1; the options screen and pause menu write them
-    uint8_t muted = 0;                          // only kept and saved
-    uint8_t fullscreen = 0;                     // open the window full screen
-    uint8_t vsync = 0;                          // only kept and saved
 
 private:
     // One frame: R, Update, F1, removal queue, Draw, overlay texts, render, input copy, pads, frame time.

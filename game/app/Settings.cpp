@@ -1,11 +1,15 @@
 #include "game/app/Settings.h"
 
 #include "engine/memory/MemoryManager.h"
-#include "host/Files.h"
+#include "engine/platform/XmlFile.h"
 
 #include <tinyxml.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 PlayerProperties* g_PlayerProperties = nullptr;
@@ -20,29 +24,61 @@ const char* const kWeaponPropertiesPath = "data/GameSettings/WeaponProperties.xm
 TiXmlDocument g_PlayerPropertiesDoc;
 TiXmlDocument g_WeaponPropertiesDoc;
 
-// Loads a tuning file; false (with a message) when it cannot be read or parsed.
+// A tuning file is a short list of records, two levels deep.
+constexpr size_t kMaxTuningBytes = 1u << 20;
+constexpr int kMaxTuningDepth = 4;
+
+// Loads a tuning file; false (with a message) when it cannot be read. A file that cannot be parsed
+// whole is reported and read as far as it goes: the records and attributes before the fault.
 bool LoadTuningFile(TiXmlDocument& doc, const char* path) {
-    if (doc.LoadFile(host::ResolvePath(path).c_str())) return true;
-    std::printf("SETTINGS: [%s] cannot be loaded (%s); its values stay 0\n", path, doc.ErrorDesc());
+    std::string error;
+    if (LoadXmlFile(doc, path, error, kMaxTuningBytes, kMaxTuningDepth)) return true;
+    if (doc.FirstChildElement() != nullptr) {
+        std::printf("SETTINGS: [%s] cannot be parsed whole (%s); reading what comes before the fault\n", path,
+                    error.c_str());
+        return true;
+    }
+    std::printf("SETTINGS: [%s] cannot be loaded (%s); its values stay 0\n", path, error.c_str());
     return false;
+}
+
+void ReportUnreadable(const TiXmlElement& element, const char* name, const char* path) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) {
+        std::printf("SETTINGS: [%s] %s (line %d) has no %s\n", path, element.Value(), element.Row(), name);
+    } else {
+        std::printf("SETTINGS: [%s] %s (line %d) %s \"%s\" is unreadable\n", path, element.Value(), element.Row(),
+                    name, text);
+    }
+}
+
+// An attribute as a whole number in [low, high] (leading digits, as the C library reads them).
+bool ReadWhole(const TiXmlElement& element, const char* name, long long low, long long high, long long& value) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text, &end, 10);
+    return end != text && errno == 0 && value >= low && value <= high;
 }
 
 // Reads an attribute into `target` when it is there and readable; says so otherwise.
 void ReadInt(const TiXmlElement& element, const char* name, int32_t& target, const char* path) {
-    int value = 0;
-    if (element.QueryIntAttribute(name, &value) == TIXML_SUCCESS) {
-        target = value;
+    long long value = 0;
+    if (ReadWhole(element, name, INT32_MIN, INT32_MAX, value)) {
+        target = static_cast<int32_t>(value);
     } else {
-        std::printf("SETTINGS: [%s] %s has no readable %s\n", path, element.Value(), name);
+        ReportUnreadable(element, name, path);
     }
 }
 
+// A float must be finite: an infinite mass or speed would turn the physics into NaN.
 void ReadFloat(const TiXmlElement& element, const char* name, float& target, const char* path) {
     float value = 0.0f;
-    if (element.QueryFloatAttribute(name, &value) == TIXML_SUCCESS) {
+    if (element.QueryFloatAttribute(name, &value) == TIXML_SUCCESS && std::isfinite(value)) {
         target = value;
     } else {
-        std::printf("SETTINGS: [%s] %s has no readable %s\n", path, element.Value(), name);
+        ReportUnreadable(element, name, path);
     }
 }
 
@@ -57,11 +93,11 @@ void ReadWeapon(const TiXmlElement& element, WeaponEntry& row) {
     row.ProjectileType = static_cast<int8_t>(static_cast<uint8_t>(integer));
     ReadFloat(element, "ReloadTime", row.ReloadTime, kWeaponPropertiesPath);
     ReadFloat(element, "FiringRate", row.FiringRate, kWeaponPropertiesPath);
-    unsigned magazine = 0;
-    if (element.QueryUnsignedAttribute("MagazineSize", &magazine) == TIXML_SUCCESS) {
-        row.MagazineSize = magazine;
+    long long magazine = 0;
+    if (ReadWhole(element, "MagazineSize", 0, UINT32_MAX, magazine)) {
+        row.MagazineSize = static_cast<uint32_t>(magazine);
     } else {
-        std::printf("SETTINGS: [%s] %s has no readable MagazineSize\n", kWeaponPropertiesPath, element.Value());
+        ReportUnreadable(element, "MagazineSize", kWeaponPropertiesPath);
     }
 }
 

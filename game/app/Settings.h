@@ -69,13 +69,23 @@ struct ConfigValues {
     uint8_t vsync = 0;
 };
 
+constexpr int kConfigValueCount = 11;
+
 // Config.xml in the user's settings folder.
 std::string GetConfigPath();
 // Loads `path` into `doc` and reads the values by position (element names are not compared;
-// comments between elements are skipped). A file that cannot be loaded, or holds fewer than
-// eleven elements, is replaced in `doc` by the built-in default text. Values that are missing or
-// unreadable keep what `values` held; volumes are clamped to 0..1.
+// comments between elements are skipped). Every value that is missing or unreadable takes its
+// default and is reported; the others are taken (volumes clamped to 0..1). A file that
+// cannot be parsed gives the values before the fault, one that cannot be read none; either is
+// kept as <path>.bak when it is a regular file, since the next save replaces it.
 void LoadConfigFile(const std::string& path, TiXmlDocument& doc, ConfigValues& values);
-// Writes the values into the eleven elements of `doc` and saves it to `path` through a temporary
-// file renamed over the old one. False (with a message) when it could not be saved.
+// Puts back the defaults, with a message naming `path`, for a window or buffer size below
+// 320 x 200 or larger than the display (when its size is known, i.e. at least 320 x 200), and for
+// a position whose window edge would pass the int range.
+void CheckConfigValues(ConfigValues& values, int displayWidth, int displayHeight, const std::string& path);
+// Writes the values into the eleven elements of `doc` (adding the ones it lacks) and saves it to
+// `path` through a temporary file renamed over the old one. False, with a message giving the
+// system's reason, when it could not be saved.
 bool SaveConfigFile(const std::string& path, TiXmlDocument& doc, const ConfigValues& values);
+// The shortest decimal text that reads back as the same float ("1", "0.5", "0.537").
+std::string FormatConfigReal(float value);

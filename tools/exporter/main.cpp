@@ -7,8 +7,10 @@
 // the model, 2 only the skeleton, 3 only the animation, any other value nothing. startKey and
 // endKey cut keys startKey..endKey-1 out of the animation; endKey 0 (default) writes it whole.
 //
-// Exit codes: 0 done, 1 too few arguments, 2 the import failed (no file written), 3 the key
-// range does not fit the animation (no file written), 4 a file could not be written.
+// Exit codes: 0 done, 1 too few arguments or an output base that names no file, 2 the import
+// failed (no file written), 3 the key range does not fit the animation (no file written), 4 a
+// file could not be written. A model without triangles is written (a valid, empty model file)
+// and reported on standard error.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +21,20 @@
 
 namespace {
 
-constexpr int kExitTooFewArgs = 1;
+constexpr int kExitTooFewArgs = 1;  // also an output base that names no file
 constexpr int kExitImportFailed = 2;
 constexpr int kExitBadKeyRange = 3;
 constexpr int kExitWriteFailed = 4;
+
+const char* const kUsage = "Usage: Qelport sourcePath outputBase [exportMode [startKey [endKey]]]\n";
+
+// The output base must end in a file name: an empty one, or one ending in a folder ("out/",
+// "out/.", ".."), would write hidden ".vmsh" files.
+bool NamesAFile(const std::string& outputBase) {
+    const size_t slash = outputBase.find_last_of('/');
+    const std::string name = slash == std::string::npos ? outputBase : outputBase.substr(slash + 1);
+    return !name.empty() && name != "." && name != "..";
+}
 
 // Leading decimal digits, with an optional sign; text that is no number counts as 0.
 int ParseNumber(const char* text) {
@@ -41,6 +53,10 @@ int main(int argc, char** argv) {
     }
     const std::string sourcePath = argv[1];
     const std::string outputBase = argv[2];
+    if (!NamesAFile(outputBase)) {
+        std::fprintf(stderr, "The output base \"%s\" names no file\n%s", outputBase.c_str(), kUsage);
+        return kExitTooFewArgs;
+    }
     const int exportMode = argc > 3 ? ParseNumber(argv[3]) : 0;
     const int startKey = argc > 4 ? ParseNumber(argv[4]) : 0;
     const int endKey = argc > 5 ? ParseNumber(argv[5]) : 0;
@@ -60,6 +76,7 @@ int main(int argc, char** argv) {
     }
 
     if (writesModel && !object.WriteModelFile(outputBase)) return kExitWriteFailed;
+    if (writesModel && object.indexCount == 0) std::fprintf(stderr, "no triangles: the model file is empty\n");
     if (writesSkeleton && !object.WriteSkeletonFile(outputBase)) return kExitWriteFailed;
     if (writesAnimation && !object.WriteAnimationFile(outputBase, startKey, endKey)) return kExitWriteFailed;
     return 0;

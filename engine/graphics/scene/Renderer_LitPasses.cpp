@@ -64,10 +64,13 @@ void BeginLitProgram(const Renderer& renderer, LitProgram& program) {
 }
 
 // The static lit program with its once-per-pass uniforms; a program without "shadowTexture"
-// says so on standard output.
+// says so on standard output, once per load of the program.
 void BeginStaticLit(const Renderer& renderer, StaticProgram& program) {
     BeginLitProgram(renderer, program);
-    if (program.shadowTexture == -1) std::printf("location didnt exsist\n");
+    if (program.shadowTexture == -1 && !program.reportedMissingShadowTexture) {
+        std::printf("location didnt exsist\n");
+        program.reportedMissingShadowTexture = true;
+    }
 }
 
 void DrawStaticLit(const Renderer& renderer, StaticProgram& program, const std::vector<DrawKey>& queue,

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kMaxShaderFileBytes = 1u << 20;  // a GLSL file is a few kilobytes
+
 GLenum GLShaderType(ShaderType type) {
     switch (type) {
         case ShaderType::Vertex: return GL_VERTEX_SHADER;
@@ -44,13 +46,9 @@ bool ShaderSource::HasFileChanged() const {
 
 bool ShaderSource::Reload() {
     ReleaseText();
-    if (!OpenFile(path)) {
-        // Not compiled from a stream that failed: the shader keeps its last compilation, and the
-        // time is taken so that a file that exists but cannot be read is not retried every frame.
-        lastWriteTime = host::GetFileWriteTime(resolvedPath);
-        return false;
-    }
-    if (!ReadOpenedFile()) return false;
+    // A file that cannot be read leaves the shader with its last compilation; the time is taken
+    // so that a file that exists but cannot be read is not retried every frame.
+    if (!ReadFile(path)) return false;
     if (!Compile()) {
         ReleaseText();
         return false;
@@ -63,37 +61,18 @@ bool ShaderSource::CreateShader() {
     return shader != 0;
 }
 
-bool ShaderSource::OpenFile(const std::string& filePath) {
+bool ShaderSource::ReadFile(const std::string& filePath) {
     path = filePath;
     resolvedPath = host::ResolvePath(filePath);
-    if (stream.is_open()) stream.close();
-    stream.clear();
-    stream.open(resolvedPath, std::ios::binary);
-    if (!stream) return false;
-    stream.seekg(0, std::ios::end);
-    const std::streamoff end = stream.tellg();
-    size = end > 0 ? static_cast<int64_t>(end) : 0;
-    stream.seekg(0, std::ios::beg);
     // The same query as HasFileChanged, so a read-only file records its real time.
     lastWriteTime = host::GetFileWriteTime(resolvedPath);
-    return true;
-}
-
-bool ShaderSource::ReadFile(const std::string& filePath) {
-    if (!OpenFile(filePath)) return false;
-    return ReadOpenedFile();
-}
-
-bool ShaderSource::ReadOpenedFile() {
-    text.assign(static_cast<size_t>(size), '\0');
-    if (size > 0) stream.read(&text[0], static_cast<std::streamsize>(size));
-    const bool complete = stream.gcount() == static_cast<std::streamsize>(size);
-    stream.close();
-    if (!complete) {
-        std::fprintf(stderr, "SHADERS: [%s] could not be read whole\n", path.c_str());
+    if (!host::ReadDataFile(resolvedPath, kMaxShaderFileBytes, text, readError)) {
+        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s)\n", path.c_str(), readError.c_str());
         ReleaseText();
         return false;
     }
+    readError.clear();
+    size = static_cast<int64_t>(text.size());
     hasText = true;
     return true;
 }

@@ -11,7 +11,6 @@
 #include <GL/glew.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 enum class ShaderType : int { Vertex = 0, Fragment = 1, Geometry = 2 };
@@ -27,7 +26,8 @@ public:
     void SetHeader(const std::string& headerText) { header = headerText; }
 
     // Creates the shader object, reads the file at `filePath` and compiles it. True when it compiled;
-    // a compile error shows "Shader Error" with the log. The source is usable for reloads either way.
+    // a compile error shows "Shader Error" with the log, a file that cannot be read is reported
+    // with the reason (GetReadError). The source is usable for reloads either way.
     bool Load(ShaderType shaderType, const std::string& filePath, const std::string& version);
 
     // True when the file exists and its last-write time differs from the recorded one.
@@ -45,22 +45,22 @@ public:
     // The file's text, held from a successful compilation until the next reload.
     const std::string& GetText() const { return text; }
     bool HasText() const { return hasText; }
+    // Why the file could not be read at the last load or reload; empty when it was read.
+    const std::string& GetReadError() const { return readError; }
     int64_t GetSize() const { return size; }
     int64_t GetLastWriteTime() const { return lastWriteTime; }
 
 private:
     bool CreateShader();
-    bool OpenFile(const std::string& filePath);
     bool ReadFile(const std::string& filePath);
-    bool ReadOpenedFile();
     bool Compile();
     void ReleaseText();
 
-    std::ifstream stream;        // open from OpenFile until the text has been read
     std::string path;            // root + file name, as configured
-    std::string resolvedPath;    // the file it names on disk, found once per open (not every frame)
-    int64_t size = 0;            // bytes, taken when the file is opened
-    int64_t lastWriteTime = 0;   // taken when the file is opened; 0 when it has none
+    std::string resolvedPath;    // the file it names on disk, found once per read (not every frame)
+    std::string readError;       // why the last read failed; empty after a successful one
+    int64_t size = 0;            // bytes, taken when the file is read
+    int64_t lastWriteTime = 0;   // taken when the file is read; 0 when it has none
     ShaderType type = ShaderType::Fragment;
     GLuint shader = 0;           // 0 until created
     std::string text;

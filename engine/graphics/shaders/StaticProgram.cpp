@@ -1,6 +1,7 @@
 #include "engine/graphics/shaders/StaticProgram.h"
 
 bool StaticProgram::Init() {
+    reportedMissingShadowTexture = false;
     BindMeshAttributes();
     if (!LinkProgram()) return false;
     FetchLitLocations();

@@ -13,4 +13,8 @@ public:
     GLint color = -1;            // vec4: the instance's colour
     GLint isReceiver = -1;       // int: 1 when the instance receives shadows
     GLint isLightReceiver = -1;  // int: 0 draws the instance unlit
+
+    // Set once the missing shadow map uniform has been reported; cleared by each Init, so a broken
+    // program says so once per load rather than every frame.
+    bool reportedMissingShadowTexture = false;
 };

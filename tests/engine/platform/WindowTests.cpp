@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -24,6 +25,8 @@ TEST(Window, PlacementOnAFullHdScreen) {
         {640, 360, 1280, 720, false, 640, 360},   // exactly fits
         {5000, 5000, 800, 600, true, 0, 0},       // full screen ignores the position
         {100, 50, 2560, 1440, false, -8, -18},    // bigger than the screen
+        {INT_MAX, INT_MAX, 1280, 720, false, 640, 378},  // edge sums past the int range
+        {INT_MIN, 0, INT_MAX, 720, false, -8, 0},
     };
     for (const PlacementCase& c : cases) {
         const WindowPlacement placement = PlaceWindow(c.x, c.y, c.width, c.height, c.fullscreen, 1920, 1080);

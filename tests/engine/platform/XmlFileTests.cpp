@@ -26,6 +26,9 @@ TEST(XmlFile, NestingCountMatchesTheParsedTree) {
         "<r><1 \"</r>\"><a><b/></a></r>",
         "<a></a><b><c><d></d></c></b>",
         "<r>&#x41; text<a/></r>",
+        "<r y=\"&#\"#;\"><o><p/></o></r>",  // a reference passing over the closing quote
+        "<r>&#</r></r>#1;<a><b/></a></r>",   // ... and over close tags in text
+        "<r>&#x</r>x1;<a><b/></a></r>",
         "<a x=1>",
         "",
     };
@@ -42,7 +45,7 @@ TEST(XmlFile, DeepNestingIsRefusedBeforeTheParserRuns) {
     TiXmlDocument doc;
     std::string error;
     EXPECT_FALSE(ParseXmlText(doc, deep, error, 16));
-    EXPECT_EQ(error, "nested deeper than 16 elements");
+    EXPECT_EQ(error, "elements nested more than 16 deep");
     EXPECT_EQ(doc.FirstChild(), nullptr);
 
     EXPECT_TRUE(ParseXmlText(doc, "\xEF\xBB\xBF<a>\r\n<b v=\"1\"/></a>", error, 2)) << error;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/BrokenFiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -141,6 +143,57 @@ TEST_F(SettingsTest, MissingFilesOrElementsLeaveZeroedRecordsAndSaySo) {
     EXPECT_EQ(g_WeaponTable[0].Name, "");
     EXPECT_NE(output.find("no PlayerProperties element"), std::string::npos) << output;
     EXPECT_NE(output.find("no WeaponList with a Weapon"), std::string::npos) << output;
+}
+
+// Broken tuning files: no crash or wait, a message naming the file and the reason, and every
+// attribute before the fault read.
+TEST_F(SettingsTest, BrokenTuningFilesKeepWhatIsReadableAndSayWhy) {
+    const fs::path file = folder / "data" / "GameSettings" / "PlayerProperties.xml";
+    const std::string good = "<PlayerProperties WeaponType=\"3\" Mass=\"40\" DefaultLife=\"100\" />";
+    const std::string deep = DeeplyNested(20000, "PlayerProperties");
+    using Kind = BrokenFileKind;
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::string text;
+        std::string reason;
+        float mass;
+        int32_t life;
+    };
+    const Case cases[] = {
+        {"deep nesting", Kind::File, deep, "cannot be loaded (elements nested more than 4 deep)", 0.0f, 0},
+        {"a folder", Kind::Folder, "", "cannot be loaded (Is a directory)", 0.0f, 0},
+        {"a pipe", Kind::Pipe, "", "cannot be loaded (not a regular file)", 0.0f, 0},
+        {"empty", Kind::File, "", "cannot be loaded (Error document empty.)", 0.0f, 0},
+        {"binary", Kind::File, "\x7f\x45\x4c\x46\x02\x01\xff", "cannot be loaded (Error document empty.)", 0.0f, 0},
+        {"truncated", Kind::File, good.substr(0, good.find("DefaultLife") + 14), "cannot be parsed whole", 40.0f, 0},
+        {"huge values", Kind::File, "<PlayerProperties Mass=\"1e99\" DefaultLife=\"99999999999\" />",
+         "Mass \"1e99\" is unreadable", 0.0f, 0},
+        {"missing values", Kind::File, "<PlayerProperties Mass=\"40\" />", "PlayerProperties (line 1) has no DefaultLife",
+         40.0f, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MakeBrokenFile(file, c.kind, c.text)) << c.what;
+        testing::internal::CaptureStdout();
+        LoadPlayerProperties();
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find("SETTINGS: [data/GameSettings/PlayerProperties.xml]"), std::string::npos)
+            << c.what << ": " << output;
+        EXPECT_NE(output.find(c.reason), std::string::npos) << c.what << ": " << output;
+        ASSERT_NE(g_PlayerProperties, nullptr);
+        EXPECT_FLOAT_EQ(g_PlayerProperties->Mass, c.mass) << c.what;
+        EXPECT_EQ(g_PlayerProperties->DefaultLife, c.life) << c.what;
+    }
+    // The weapon table reads through the same loader.
+    WriteTuningFile("WeaponProperties.xml", "<WeaponList><Weapon Name=\"a\" MagazineSize=\"-1\" /><Weapon Name=\"b\"");
+    testing::internal::CaptureStdout();
+    LoadWeaponProperties();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MagazineSize \"-1\" is unreadable"), std::string::npos) << output;
+    EXPECT_NE(output.find("[data/GameSettings/WeaponProperties.xml] cannot be parsed whole"), std::string::npos)
+        << output;
+    EXPECT_EQ(g_WeaponTable[0].Name, "a");
+    EXPECT_EQ(g_WeaponTable[0].MagazineSize, 0u);
 }
 
 // The shipped tuning files must give a playable game (run from the run-time tree).

@@ -193,7 +193,7 @@ TEST_F(OptionsTest, OptionsSurviveTheQuitInConfigFile) {
     EXPECT_EQ(text.str(),
               "<?xml version=\"1.0\" standalone=\"no\" ?>\n"
               "<posX value=\"0\" />\n<posY value=\"0\" />\n"
-              "<screenWidth value=\"320\" />\n<screenHeight value=\"180\" />\n"
+              "<screenWidth value=\"640\" />\n<screenHeight value=\"360\" />\n"
               "<bufferWidth value=\"1280\" />\n<bufferHeight value=\"720\" />\n"
               "<sfx value=\"0.28\" />\n<music value=\"0.85\" />\n<muted value=\"0\" />\n"
               "<fullscreen value=\"1\" />\n<vsync value=\"0\" />\n");

@@ -32,7 +32,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         documents = std::filesystem::temp_directory_path() / ("ostravel-screentest-" + std::to_string(::getpid()));
-        UseTestDocuments(documents, TestConfig{"320", "180", "0.25", "0.75"});
+        UseTestDocuments(documents, TestConfig{"640", "360", "0.25", "0.75"});
         host::UseSoundDevice(&sound);
         app = std::make_unique<Application>();
         ResetInput();

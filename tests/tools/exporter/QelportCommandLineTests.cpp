@@ -26,6 +26,31 @@ TEST(QelportCommandLineTest, TooFewArgs) {
     EXPECT_TRUE(scratch.Names().empty());
 }
 
+// An output base without a file name would write hidden ".vmsh" files: refused before anything is read.
+TEST(QelportCommandLineTest, OutputBaseThatNamesNoFileIsRefused) {
+    ScratchFolder scratch;
+    for (const std::string& base : {std::string(), scratch.File("sub/"), scratch.File("."), std::string("..")}) {
+        const auto run = RunQelport(scratch, {FixturePath("two_meshes.obj"), base});
+        EXPECT_EQ(run.exitCode, 1) << base;
+        EXPECT_EQ(run.err, "The output base \"" + base +
+                               "\" names no file\nUsage: Qelport sourcePath outputBase [exportMode [startKey [endKey]]]\n")
+            << base;
+    }
+    EXPECT_TRUE(scratch.Names().empty());
+}
+
+// A model of lines only is written as a valid empty model, and said to be empty.
+TEST(QelportCommandLineTest, ModelWithoutTrianglesIsReported) {
+    ScratchFolder scratch;
+    const std::string base = scratch.File("wire");
+    auto run = RunQelport(scratch, {FixturePath("wire.obj"), base, "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "no triangles: the model file is empty\n");
+    EXPECT_TRUE(fs::exists(base + ".vmsh"));
+    run = RunQelport(scratch, {FixturePath("two_meshes.obj"), base, "1"});
+    EXPECT_EQ(run.err, "");
+}
+
 // Each mode creates exactly its files; the others keep what they held.
 TEST(QelportCommandLineTest, ExportModeSelectsTheFiles) {
     struct Case {

@@ -163,6 +163,17 @@ TEST_P(InvalidModelTest, RejectedWithExitTwoAndNoFile) {
 INSTANTIATE_TEST_SUITE_P(AssimpTestModels, InvalidModelTest, testing::ValuesIn(InvalidModels()),
                          [](const testing::TestParamInfo<std::string>& info) { return TestName(info.param); });
 
+// The import library leaks the mesh of this file when its validation rejects it; the leak report
+// must not turn the exit code into another one in the sanitizer build.
+TEST(LeakingImportTest, RejectedWithExitTwoInEveryBuild) {
+    const std::string source = std::string(kTestModels) + "/RAW/WithColor.raw";
+    if (!fs::exists(source)) GTEST_SKIP() << "assimp-testmodels is not installed";
+    ScratchFolder scratch;
+    const auto run = RunQelport(scratch, {source, scratch.File("out")});
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err;
+}
+
 TEST(RepairedModelTest, MalformedObjThatTheLibraryRepairsConverts) {
     const std::string source = std::string(kTestModels) + "/invalid/malformed2.obj";
     if (!fs::exists(source)) GTEST_SKIP() << "assimp-testmodels is not installed";

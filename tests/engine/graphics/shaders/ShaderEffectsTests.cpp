@@ -11,7 +11,12 @@
 #include "tests/engine/graphics/shaders/ShaderTestSupport.h"
 #include "tests/support/GLTestContext.h"
 
+#include "tests/support/BrokenFiles.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -47,7 +52,15 @@ TEST(ShaderEffectConfigTest, ReadsListsByPositionPastCommentsAndJoinsRootsAsThey
 }
 
 TEST(ShaderEffectConfigTest, ReadsProgramEntriesByPositionWithTheKindAsADecimalNumber) {
+    testing::internal::CaptureStderr();
     const ShaderEffectConfig config = ParseFixture("Layout.xml");
+    const std::string messages = testing::internal::GetCapturedStderr();
+    // A kind without digits is reported; leading digits are a number.
+    EXPECT_NE(messages.find("program \"wordKind\" has the kind \"static\", not a number; read as 0"),
+              std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("program \"short\" has the kind \"\", not a number"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("leadingDigits"), std::string::npos) << messages;
     ASSERT_EQ(config.programs.size(), 5u);
     struct Expected {
         const char* name;
@@ -99,6 +112,66 @@ TEST(ShaderEffectConfigTest, AMissingFileBuildsNothing) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
     EXPECT_TRUE(programs.IsEmpty());
     EXPECT_TRUE(sources.GetFragmentShaders().empty());
+}
+
+// A broken configuration file builds nothing, and says which file and why.
+TEST(ShaderEffectConfigTest, BrokenFilesBuildNothingAndSayWhy) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("ostravel-shadereffects-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(MakeBrokenFile(folder / "folder.xml", BrokenFileKind::Folder));
+    ASSERT_TRUE(MakeBrokenFile(folder / "pipe.xml", BrokenFileKind::Pipe));
+    MakeBrokenFile(folder / "deep.xml", BrokenFileKind::File, DeeplyNested(20000));
+    MakeBrokenFile(folder / "empty.xml", BrokenFileKind::File);
+    MakeBrokenFile(folder / "binary.xml", BrokenFileKind::File, "\x7f\x45\x4c\x46\x02\x01\xff");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"deep.xml", "is not a readable XML document: elements nested more than 4 deep"},
+        {"folder.xml", "cannot be read (Is a directory)"},
+        {"pipe.xml", "cannot be read (not a regular file)"},
+        {"empty.xml", "is not a readable XML document: Error document empty."},
+        {"binary.xml", "is not a readable XML document: Error document empty."},
+        {"missing.xml", "cannot be read (No such file or directory)"},
+    };
+    for (const auto& c : cases) {
+        ShaderSourceLibrary sources;
+        ProgramRegistry programs;
+        const std::string path = (folder / c.name).string();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadShaderEffects(sources, programs, path)) << c.name;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("SHADERS: [" + path + "] " + c.reason), std::string::npos) << messages;
+        EXPECT_TRUE(programs.IsEmpty());
+    }
+    fs::remove_all(folder);
+}
+
+// A shader file that cannot be read is named, with the program that needed it and the reason.
+TEST(ShaderEffectBuildTest, AnUnreadableShaderFileIsNamedWithItsProgram) {
+    GLTestContext gl;
+    ASSERT_TRUE(gl.IsReady());
+    std::optional<ShaderEffectConfig> config = ParseShaderEffects(
+        "<?xml version=\"1.0\" ?><F root=\"\"><S key=\"plain\" header=\"\" version=\"330 core\">Plain.frag</S></F>"
+        "<V root=\"\"><S key=\"gone\" header=\"\" version=\"330 core\">Gone.vert</S></V><G/>"
+        "<P><P name=\"lost\" fs=\"plain\" vs=\"gone\" gs=\"\" kind=\"1\" /></P>",
+        "inline.xml");
+    ASSERT_TRUE(config.has_value());
+    PrefixShaderPaths(*config, ShaderFixture(""));
+    ShaderSourceLibrary sources;
+    ProgramRegistry programs;
+    testing::internal::CaptureStderr();
+    BuildShaderEffects(*config, sources, programs);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    const std::string file = ShaderFixture("Gone.vert");
+    EXPECT_NE(messages.find("SHADERS: [" + file + "] cannot be read (No such file or directory)"), std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("program \"lost\": its vertex shader \"gone\" has no text, [" + file + "]"),
+              std::string::npos)
+        << messages;
+    DestroyShaderPrograms(programs);
 }
 
 TEST(ShaderEffectBuildTest, CompilesEverySourceFirstThenBuildsEachProgramByKind) {
