@@ -2,7 +2,8 @@
 // scripted-match harness: four players (keyboards A and B, pads 0 and 1) move and fire beside
 // their twelve ghosts, which replay loops 1 to 3 (walking and firing).
 // - BM_MatchUpdateLoop4: the CPU time of one match update (no drawing); "allocs" counts the heap
-//   allocations per update after the first, "ghosts" the ghosts in play, "lasers" the lasers alive.
+//   allocations per update after the first (the game's: those of the test's sound device are left
+//   out), "ghosts" the ghosts in play, "lasers" the lasers alive.
 // - BM_MatchFrameLoop4: one whole frame of the frame loop with the renderer at 1280x720 (wall time,
 //   glFinish at the end), and in the same run one full-screen copy of the scene target through the
 //   output program: "passes" is the frame in full-screen passes, "allocs" the allocations per frame.
@@ -78,17 +79,20 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
         return;
     }
     MatchSetup setup = Loop4Setup(false);
-    // The fourth loop lasts the whole benchmark.
     ScriptedMatch match(setup);
     PlayToLoop4(match);
     LevelGameState& level = match.Match();
-    g_RoundTime = 600.0f;
+    match.Match().roundTimer->seconds = 600.0f;  // loop 4 lasts the whole benchmark
     Application& app = match.App();
     const ObjectList& lasers = level.level.objectLists.Active(ObjectCategory::Lasers);
     const ObjectList& ghosts = level.level.objectLists.Active(ObjectCategory::Ghosts);
     int64_t laserCount = 0;
     level.UpdateMatch();
     EndFrame(app);
+    // The test's sound device makes one allocation per sound started (its channel search), and its
+    // log of plays grows: reserved here, and the plays subtracted from the count.
+    match.sound.plays.reserve(match.sound.plays.size() + 100000);
+    const size_t playsBefore = match.sound.plays.size();
     TakeAllocationCount();
     for (auto _ : state) {
         g_DeltaTime = setup.frameSeconds;
@@ -99,8 +103,9 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
         laserCount += static_cast<int64_t>(lasers.size());
         EndFrame(app);
     }
+    const int64_t plays = static_cast<int64_t>(match.sound.plays.size() - playsBefore);
     state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(TakeAllocationCount()), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(TakeAllocationCount() - plays), benchmark::Counter::kAvgIterations);
     state.counters["lasers"] = benchmark::Counter(static_cast<double>(laserCount), benchmark::Counter::kAvgIterations);
     state.counters["ghosts"] = static_cast<double>(ghosts.size());
     state.counters["loop"] = level.loopNumber;
@@ -115,12 +120,14 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
     MatchSetup setup = Loop4Setup(false);
     ScriptedMatch match(setup);
     PlayToLoop4(match);
-    g_RoundTime = 600.0f;
+    match.Match().roundTimer->seconds = 600.0f;  // loop 4 lasts the whole benchmark
     Application& app = match.App();
     app.drawFrames = 1;
     match.Run(2);  // first use of every target and program with this scene
 
     double total = 0.0;
+    match.sound.plays.reserve(match.sound.plays.size() + 100000);
+    const size_t playsBefore = match.sound.plays.size();
     TakeAllocationCount();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -130,7 +137,7 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    const int64_t allocations = TakeAllocationCount();
+    const int64_t allocations = TakeAllocationCount() - static_cast<int64_t>(match.sound.plays.size() - playsBefore);
 
     // One full-screen copy of the scene target through the output program, in the same run.
     EffectDesc desc;
