@@ -67,6 +67,14 @@ MatchSetup Loop4Setup(bool draw) {
     return setup;
 }
 
+// The test's sound device never ends a sound by itself: its one-shot sounds end here, as they would
+// have, so that its channels stay free.
+void EndOneShotSounds(ScriptedMatch& match) {
+    for (host::RecordingSoundDevice::PlayRecord& play : match.sound.plays) {
+        if (!play.loop) play.playing = false;
+    }
+}
+
 void EndFrame(Application& app) {
     app.eventManager.Update();
     std::memcpy(g_PrevKeys, g_Keys, sizeof g_Keys);
@@ -91,6 +99,7 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
     EndFrame(app);
     // The test's sound device makes one allocation per sound started (its channel search), and its
     // log of plays grows: reserved here, and the plays subtracted from the count.
+    EndOneShotSounds(match);
     match.sound.plays.reserve(match.sound.plays.size() + 100000);
     const size_t playsBefore = match.sound.plays.size();
     TakeAllocationCount();
@@ -102,6 +111,7 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
         state.SetIterationTime(ThreadSeconds() - start);
         laserCount += static_cast<int64_t>(lasers.size());
         EndFrame(app);
+        EndOneShotSounds(match);
     }
     const int64_t plays = static_cast<int64_t>(match.sound.plays.size() - playsBefore);
     state.counters["allocs"] =
@@ -130,6 +140,7 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
     const size_t playsBefore = match.sound.plays.size();
     TakeAllocationCount();
     for (auto _ : state) {
+        EndOneShotSounds(match);
         const Clock::time_point start = Clock::now();
         match.Run(1);
         glFinish();

@@ -3,7 +3,8 @@
 # starts from BUILD_DIR/run with a temporary HOME; from the main menu: Start, keyboard A joins (U),
 # keyboard B joins (Num 8), D LEVEL times, U confirms the level, U starts. Both players move, turn,
 # fire and raise shields for SECONDS (default 20), then Home (debug: the leader wins at once) ends
-# the match; fire shows the game-over menu, Down twice and Enter choose Main Menu.
+# the match; fire shows the game-over menu, Down twice and Enter choose Main Menu. The tutorial,
+# which never ends by itself, is left through the pause menu's Restart and the set-up screen.
 # A screenshot of each step is kept as OUT_DIR/NN-name.png.
 # usage: scripts/playthrough.sh BUILD_DIR OUT_DIR LEVEL [SECONDS]
 set -u
@@ -15,8 +16,9 @@ home=$(mktemp -d); mkdir -p "$home/Documents/Harlowen/Ostravel"
 printf '%s\n' '<?xml version="1.0" standalone="no" ?><posX value="0" /><posY value="0" /><screenWidth value="1280" /><screenHeight value="720" /><bufferWidth value="1280" /><bufferHeight value="720" /><sfx value="1" /><music value="1" /><muted value="1" /><fullscreen value="0" /><vsync value="0" />' > "$home/Documents/Harlowen/Ostravel/Config.xml"
 frame=$out/.frame.png
 ( cd "$build/run" && HOME="$home" SDL_AUDIODRIVER=dummy OSTRAVEL_SCREENSHOT="$frame" OSTRAVEL_SCREENSHOT_EVERY_FRAME=1 exec "$exe" ) >"$out/game.log" 2>&1 & gpid=$!
-shot=0; keep() { sleep 0.5; [ -f "$frame" ] && cp "$frame" "$out/$(printf %02d $shot)-$1.png"; shot=$((shot + 1)); }
-press() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.5; }
+shot=0; keep() { sleep 1; [ -f "$frame" ] && cp "$frame" "$out/$(printf %02d $shot)-$1.png"; shot=$((shot + 1)); }
+# Keys are held for a second: on a loaded machine a frame (with its screenshot) can take most of one.
+press() { xdotool keydown "$1"; sleep "${HOLD:-1}"; xdotool keyup "$1"; sleep "${HOLD:-1}"; }
 for _ in $(seq 100); do w=$(xdotool search --name '^Ostravel$' 2>/dev/null | head -n 1); [ -n "$w" ] && break; sleep 0.1; done
 [ -n "${w:-}" ] && xdotool windowfocus "$w" 2>/dev/null
 sleep 9; keep main-menu
@@ -33,11 +35,20 @@ while [ $SECONDS -lt $end ] && kill -0 $gpid 2>/dev/null; do
   xdotool keydown "$ka" "$kb"; sleep "0.$((RANDOM % 7 + 2))"; xdotool keyup "$ka" "$kb"; sleep 0.1
   [ $SECONDS -ge $next ] && { keep play; next=$((SECONDS + 5)); }
 done
-press Home; sleep 3; keep victory
-sleep 8; keep game-over
-press u; keep game-over-menu
-press Down; press Down; keep main-menu-chosen
-press Return; sleep 4; keep back-at-main-menu
+if [ "$level" -eq 0 ]; then
+  # The tutorial never ends by itself: the pause menu's Restart goes to the set-up screen, whose back
+  # input (Esc) with nobody joined goes to the main menu.
+  press Escape; keep pause-menu
+  for _ in 1 2 3 4; do press Down; done; press Return; keep restart-page
+  press Return; sleep 3; keep setup-again
+  press Escape; sleep 3; keep back-at-main-menu
+else
+  press Home; sleep 3; keep victory
+  sleep 8; keep game-over
+  press u; keep game-over-menu
+  press Down; press Down; keep main-menu-chosen
+  press Return; sleep 4; keep back-at-main-menu
+fi
 alive=yes; kill -0 $gpid 2>/dev/null || alive=no
 kill -TERM $gpid 2>/dev/null; for _ in $(seq 100); do kill -0 $gpid 2>/dev/null || break; sleep 0.1; done
 kill -0 $gpid 2>/dev/null && { kill -KILL $gpid; status=hung; } || { wait $gpid; status=$?; }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/Application.h"
 #include "game/match/LevelGameState.h"
 #include "tests/game/whole/WholeMatch.h"
 
@@ -66,8 +67,9 @@ TEST(WholeMatchSoak, DISABLED_FourPlayersWithGhostsForMinutes) {
         if (firstMinute < 0 && elapsed() >= 60.0) firstMinute = ResidentKilobytes();
     }
     const long last = ResidentKilobytes();
-    std::printf("soak: %.0f s, %ld frames, %d matches, %d loop changes, resident %ld kB after 1 min, %ld kB at the end\n",
-                elapsed(), frames, matches, loops, firstMinute, last);
+    std::printf("soak: %.0f s, %ld frames, %d matches, %d loop changes, resident %ld kB after 1 min, %ld kB at the end, "
+                "%zu particle systems\n",
+                elapsed(), frames, matches, loops, firstMinute, last, match.App().renderer.particleSystems.size());
     EXPECT_EQ(listedTwice, 0u);
     EXPECT_TRUE(match.IsInMatch());
 }

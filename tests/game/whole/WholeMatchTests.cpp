@@ -77,6 +77,15 @@ void WinLoopByKills(ScriptedMatch& match, int players, int killerSlot) {
     EXPECT_EQ(killer->score, before + players - 1) << "loop " << match.Loop();
 }
 
+size_t RenderInstanceCount(ScriptedMatch& match) {
+    const AssetStore& assets = match.App().renderer.assets;
+    size_t count = 0;
+    for (const auto* pool : {&assets.staticPool, &assets.animatedPool}) {
+        for (const RenderInstance* instance : *pool) count += instance != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
 struct WholeCase {
     int32_t level;
     int players;
@@ -102,6 +111,12 @@ TEST_P(WholeMatch, FromTheCountdownThroughTheVictoryARematchAndBackToTheSetUpScr
     ASSERT_EQ(state->players->size(), static_cast<size_t>(c.players));
     const auto firstCounts = ObjectCounts(*state);
     const size_t sprites = match.App().renderer.ui.sprites.size();
+    // The particle systems of the run, besides the cached copies that every run reuses.
+    const auto runParticleSystems = [&] {
+        return match.App().renderer.particleSystems.size() - match.Match().level.particleCache.size();
+    };
+    const size_t particleSystems = runParticleSystems();
+    const size_t instances = RenderInstanceCount(match);
     ExpectNoObjectListedTwice(match, "start");
 
     // The countdown, then loop 1: everyone moves and fires; the first two take power-ups.
@@ -175,6 +190,8 @@ TEST_P(WholeMatch, FromTheCountdownThroughTheVictoryARematchAndBackToTheSetUpScr
     for (int slot = 0; slot < c.players; ++slot) EXPECT_EQ(match.Score(slot), 0);
     EXPECT_EQ(ObjectCounts(match.Match()), firstCounts) << "active and pooled counts after the rematch";
     EXPECT_EQ(match.App().renderer.ui.sprites.size(), sprites);
+    EXPECT_EQ(runParticleSystems(), particleSystems) << "the renderer's particle systems";
+    EXPECT_EQ(RenderInstanceCount(match), instances) << "the renderer's render instances";
     ExpectNoObjectListedTwice(match, "rematch");
 
     // The rematch played into loop 2 and ended; Match Setup goes back to the set-up screen.
