@@ -58,13 +58,38 @@ void PlayToLoop4(ScriptedMatch& match) {
     MoveEveryone(match, 4, true, true);
 }
 
-MatchSetup Loop4Setup(bool draw) {
-    MatchSetup setup = WholeMatchSetup(1, 4);
-    setup.scoreLimit = 99;
-    setup.roundTime = 6;
-    setup.frameSeconds = 1.0f / 60.0f;
-    setup.draw = draw;
-    return setup;
+// A match in loop 4's played phase, which lasts the whole benchmark.
+struct Loop4Match {
+    ScriptedMatch match;
+    size_t playsBefore = 0;
+
+    Loop4Match() : match(Setup()) {
+        PlayToLoop4(match);
+        match.Match().roundTimer->seconds = 600.0f;
+    }
+    static MatchSetup Setup() {
+        MatchSetup setup = WholeMatchSetup(1, 4);
+        setup.scoreLimit = 99;
+        setup.roundTime = 6;
+        setup.frameSeconds = 1.0f / 60.0f;
+        return setup;
+    }
+    // The test's sound device makes one allocation per sound started (its channel search) and logs
+    // every play: the log is reserved here, and the plays are left out of the count.
+    void StartCounting() {
+        match.sound.plays.reserve(match.sound.plays.size() + 100000);
+        playsBefore = match.sound.plays.size();
+        TakeAllocationCount();
+    }
+    int64_t GameAllocations() {
+        return TakeAllocationCount() - static_cast<int64_t>(match.sound.plays.size() - playsBefore);
+    }
+};
+
+bool InRunTree(benchmark::State& state) {
+    if (chdir(OSTRAVEL_RUN_DIR) == 0) return true;
+    state.SkipWithError("no run-time tree");
+    return false;
 }
 
 // The test's sound device never ends a sound by itself: its one-shot sounds end here, as they would
@@ -82,30 +107,21 @@ void EndFrame(Application& app) {
 }
 
 void BM_MatchUpdateLoop4(benchmark::State& state) {
-    if (chdir(OSTRAVEL_RUN_DIR) != 0) {
-        state.SkipWithError("no run-time tree");
-        return;
-    }
-    MatchSetup setup = Loop4Setup(false);
-    ScriptedMatch match(setup);
-    PlayToLoop4(match);
+    if (!InRunTree(state)) return;
+    Loop4Match loop4;
+    ScriptedMatch& match = loop4.match;
     LevelGameState& level = match.Match();
-    match.Match().roundTimer->seconds = 600.0f;  // loop 4 lasts the whole benchmark
     Application& app = match.App();
     const ObjectList& lasers = level.level.objectLists.Active(ObjectCategory::Lasers);
     const ObjectList& ghosts = level.level.objectLists.Active(ObjectCategory::Ghosts);
     int64_t laserCount = 0;
     level.UpdateMatch();
     EndFrame(app);
-    // The test's sound device makes one allocation per sound started (its channel search), and its
-    // log of plays grows: reserved here, and the plays subtracted from the count.
     EndOneShotSounds(match);
-    match.sound.plays.reserve(match.sound.plays.size() + 100000);
-    const size_t playsBefore = match.sound.plays.size();
-    TakeAllocationCount();
+    loop4.StartCounting();
     for (auto _ : state) {
-        g_DeltaTime = setup.frameSeconds;
-        g_FramesPerSecond = 1.0f / setup.frameSeconds;
+        g_DeltaTime = match.setup.frameSeconds;
+        g_FramesPerSecond = 1.0f / match.setup.frameSeconds;
         const double start = ThreadSeconds();
         level.UpdateMatch();
         state.SetIterationTime(ThreadSeconds() - start);
@@ -113,9 +129,8 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
         EndFrame(app);
         EndOneShotSounds(match);
     }
-    const int64_t plays = static_cast<int64_t>(match.sound.plays.size() - playsBefore);
     state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(TakeAllocationCount() - plays), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(loop4.GameAllocations()), benchmark::Counter::kAvgIterations);
     state.counters["lasers"] = benchmark::Counter(static_cast<double>(laserCount), benchmark::Counter::kAvgIterations);
     state.counters["ghosts"] = static_cast<double>(ghosts.size());
     state.counters["loop"] = level.loopNumber;
@@ -123,22 +138,15 @@ void BM_MatchUpdateLoop4(benchmark::State& state) {
 BENCHMARK(BM_MatchUpdateLoop4)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 void BM_MatchFrameLoop4(benchmark::State& state) {
-    if (chdir(OSTRAVEL_RUN_DIR) != 0) {
-        state.SkipWithError("no run-time tree");
-        return;
-    }
-    MatchSetup setup = Loop4Setup(false);
-    ScriptedMatch match(setup);
-    PlayToLoop4(match);
-    match.Match().roundTimer->seconds = 600.0f;  // loop 4 lasts the whole benchmark
+    if (!InRunTree(state)) return;
+    Loop4Match loop4;
+    ScriptedMatch& match = loop4.match;
     Application& app = match.App();
     app.drawFrames = 1;
     match.Run(2);  // first use of every target and program with this scene
 
     double total = 0.0;
-    match.sound.plays.reserve(match.sound.plays.size() + 100000);
-    const size_t playsBefore = match.sound.plays.size();
-    TakeAllocationCount();
+    loop4.StartCounting();
     for (auto _ : state) {
         EndOneShotSounds(match);
         const Clock::time_point start = Clock::now();
@@ -148,7 +156,7 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    const int64_t allocations = TakeAllocationCount() - static_cast<int64_t>(match.sound.plays.size() - playsBefore);
+    const int64_t allocations = loop4.GameAllocations();
 
     // One full-screen copy of the scene target through the output program, in the same run.
     EffectDesc desc;
