@@ -37,11 +37,11 @@ while [ $SECONDS -lt $end ] && kill -0 $gpid 2>/dev/null; do
 done
 if [ "$level" -eq 0 ]; then
   # The tutorial never ends by itself: the pause menu's Restart goes to the set-up screen, whose back
-  # input (Esc) with nobody joined goes to the main menu.
+  # input (block: J) with nobody joined goes to the main menu.
   press Escape; keep pause-menu
   for _ in 1 2 3 4; do press Down; done; press Return; keep restart-page
   press Return; sleep 3; keep setup-again
-  press Escape; sleep 3; keep back-at-main-menu
+  press j; sleep 3; keep back-at-main-menu
 else
   press Home; sleep 3; keep victory
   sleep 8; keep game-over
