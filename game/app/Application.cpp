@@ -139,10 +139,10 @@ void Application::ToggleFullscreen() {
 void Application::RunFrame(uint64_t start, uint64_t frequency) {
     // Before the Update, so that a request the Update writes in the same frame replaces it.
     if (IsKeyNewlyPressed(kKeyRestart)) nextId = kStateRestart;
-    if (!drawFrames) {
-        renderer.laserBeams.beams.clear();
-        renderer.ui.textCount = 0;
-    }
+    // The frame's beams and texts are queued from here on: drawing empties the queues, and a frame
+    // that is not drawn leaves its own for the next one to drop here.
+    renderer.laserBeams.beams.clear();
+    renderer.ui.textCount = 0;
     if (currentState != nullptr) currentState->Update();
     if (IsKeyNewlyPressed(kKeyDebugOverlay)) showDebugOverlay = showDebugOverlay ? 0 : 1;
     eventManager.Update();

@@ -65,7 +65,7 @@ public:
     uint8_t hasFocus = 1;                       // 1 while the window is active
     uint8_t showDebugOverlay = 0;               // frame-time overlay on (F1)
     // 1: every frame is drawn. 0 (tests that read only the game's state): frames skip the
-    // renderer, and the beams and texts queued in a frame are dropped when the next one starts.
+    // renderer; the beams and texts a frame queued stay until the next frame starts.
     uint8_t drawFrames = 1;
     float frameTime = 0.0f;                     // duration of the last frame in seconds
     float frameRate = 0.0f;                     // 1 / frameTime

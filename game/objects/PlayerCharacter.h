@@ -4,10 +4,9 @@
 // power-ups), keeps the weapon meter, collides with walls and other players, records its loop for the
 // ghosts, drives its pad's vibration and moves its marker ring.
 //
-// The class is split by concern: PlayerCharacter.cpp (set-up, the frame order), PlayerControls.cpp
-// (input), PlayerActions.cpp (weapon states, firing, movement, turning, collisions, animation),
-// PlayerEffects.cpp (shield, power-ups, stun, rumble, death, respawn) and PlayerGhosts.cpp (recording
-// and the ghost list).
+// The class is split by concern: PlayerCharacter.cpp (set-up, the frame order), _Controls (input),
+// _Actions (weapon states, firing, movement, turning, collisions, animation), _Effects (shield,
+// power-ups, stun, rumble, death, respawn) and _Ghosts (recording and the ghost list).
 
 #include <cstdint>
 #include <vector>
@@ -111,7 +110,7 @@ public:
     // Set-up from a creation record; run by the creator and when a pooled player is reused.
     virtual void Init(const PlayerDesc& d);
 
-    // --- controls (PlayerControls.cpp) ---
+    // --- controls (PlayerCharacter_Controls.cpp) ---
     // Turns the slot's controller into the current input.
     void ReadInput();
     // Copies the left stick into the input, or (0, 0) inside the dead zone, while blocking, firing
@@ -125,7 +124,7 @@ public:
     // Raises the shield unless it is broken, a laser is being aimed or fired or a 360 shield runs.
     void TryBlock();
 
-    // --- actions, firing and movement (PlayerActions.cpp) ---
+    // --- actions, firing and movement (PlayerCharacter_Actions.cpp) ---
     // Acts on the current input for dt seconds (a ghost passes its recorded frame time).
     void UpdateActions(float dt);
     // Fires the weapon the flags ask for, when the meter is empty.
@@ -146,7 +145,7 @@ public:
     // Picks and advances the animation clip from the flags and the state.
     void UpdateAnimation(float dt);
 
-    // --- shield, power-ups, stun, rumble, death and respawn (PlayerEffects.cpp) ---
+    // --- shield, power-ups, stun, rumble, death and respawn (PlayerCharacter_Effects.cpp) ---
     void PlaceShield(float dt);
     // Ends a running 360 shield, else breaks the shield; shows the broken-shield effect.
     void BreakShield();
@@ -180,7 +179,7 @@ public:
     // Rates from the weapon table; meter full.
     void ResetMeter();
 
-    // --- ghosts (PlayerGhosts.cpp) ---
+    // --- ghosts (PlayerCharacter_Ghosts.cpp) ---
     // Appends the current input (and once a second a motion snapshot) to the newest ghost.
     void RecordGhostInput();
     // A new ghost for this loop; the oldest beyond three is pooled with its shield.
@@ -252,7 +251,6 @@ protected:
 private:
     // The slot's controller, or -1 for a slot outside g_PlayerController (a ghost's id).
     int32_t Controller() const;
-    bool IsKeyboard() const;
     // Input flags 0, this frame's time, sticks centred.
     void ClearInput();
     // Moves the player to its slot's spawn point when the level has one.

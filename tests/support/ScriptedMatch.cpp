@@ -15,6 +15,7 @@
 #include "game/match/MatchTimer.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/screens/MenuInput.h"
+#include "host/Messages.h"
 #include "tests/support/TestDocuments.h"
 #include "host/Messages.h"
 

@@ -71,6 +71,30 @@ TEST(MatchFlow, SlotsWithGapsGiveColourIndexesOnConsecutiveControllerSlots) {
     EXPECT_EQ(g_PlayerController[1], kControllerKeyboardA);
 }
 
+// Each shipped level starts a match and plays its first loop; on the tutorial the loop's clock
+// stands still and the camera keeps its view.
+TEST(MatchFlow, EveryLevelStartsAndPlays) {
+    for (int32_t level = 0; level < 4; ++level) {
+        MatchSetup setup;
+        setup.level = level;
+        ScriptedMatch match(setup);
+        ASSERT_EQ(match.Match().inert, 0) << LevelFile(level);
+        EXPECT_EQ(match.Match().players->size(), 2u) << LevelFile(level);
+        RunToPlayedPhase(match);
+        const float seconds = match.RoundSeconds();
+        match.Run(20);
+        const glm::vec3 eye = match.Match().camera->GetEye();
+        if (level == kTutorialLevel) {
+            EXPECT_EQ(match.RoundSeconds(), seconds);
+            EXPECT_LT(glm::length(eye - kTutorialEye), 1e-3f);
+        } else {
+            EXPECT_LT(match.RoundSeconds(), seconds) << LevelFile(level);
+            EXPECT_GT(glm::length(eye - kStartEye), 1.0f) << LevelFile(level);
+        }
+        EXPECT_EQ(match.Player(0)->disabled, 0) << LevelFile(level);
+    }
+}
+
 // Every preparation announces 3, 2 and 1 and then "go" once; the last ten seconds of a loop are
 // counted 9 down to 0; the round time ends in a time-out and the time-out in the next preparation.
 TEST(MatchFlow, PreparationAndLoopCountdownsAndTheTimeOut) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/assets/UvMatrix.h"
 #include "game/level/ObjectFactory.h"
 #include "game/objects/Projectile.h"
 #include "game/objects/Shield.h"
@@ -152,6 +153,25 @@ TEST_F(ProjectileTest, BreaksTheShieldAndStunsForHalfASecond) {
     EndFrame();
     const ObjectList& pool = level.objectLists.Pool(ObjectCategory::Projectiles);
     EXPECT_EQ(std::count(pool.begin(), pool.end(), shot), 1);
+}
+
+TEST_F(ProjectileTest, ShotsShareOneSpriteTimerSoAFrameAdvancesTheCellOnce) {
+    PlayerCharacter* first = AddPlayer(0, glm::vec3(-100, 0, 0), 0.0f);
+    PlayerCharacter* second = AddPlayer(1, glm::vec3(100, 0, 0), 0.0f);
+    Projectile::cellTimer = 0.0f;
+    Projectile* a = Charge(first);
+    Projectile* b = Charge(second);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    Projectile::cellTimer = 0.095f;
+    Projectile::cellIndex = 2;
+    a->Update();
+    b->Update();
+    EXPECT_EQ(Projectile::cellIndex, 3);
+    glm::mat3 expected;
+    SpriteSheetCellUv(3, expected);
+    EXPECT_EQ(a->desc.renderInstance->uvMatrix, expected);
+    EXPECT_NE(b->desc.renderInstance->uvMatrix, expected) << "the other shot waits for its turn";
 }
 
 TEST_F(ProjectileTest, ArenaEdgeEndsTheShot) {

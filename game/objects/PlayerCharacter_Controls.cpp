@@ -95,11 +95,6 @@ int32_t PlayerCharacter::Controller() const {
     return g_PlayerController[slot];
 }
 
-bool PlayerCharacter::IsKeyboard() const {
-    const int32_t c = Controller();
-    return c == kControllerKeyboardA || c == kControllerKeyboardB;
-}
-
 void PlayerCharacter::ClearInput() {
     input.flags = 0;
     input.dt = g_DeltaTime;
