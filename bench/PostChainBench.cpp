@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 struct PostSetup {
     host::HostWindow* window = nullptr;
     std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<EffectRender> copy;  // a lone copy of the scene target, outside the chain
+    OwnedObject<EffectRender> copy;  // a lone copy of the scene target, outside the chain
 
     bool Start(benchmark::State& state) {
         if (chdir(OSTRAVEL_RUN_DIR) != 0) {
@@ -43,7 +43,7 @@ struct PostSetup {
         EffectDesc desc;
         desc.programs = {renderer->programs.Get("PostRender")};
         desc.chain = &renderer->effects;
-        copy.reset(renderer->effects.CreateByName("NoInputEffect", desc));
+        copy = renderer->effects.CreateByName("NoInputEffect", desc);
         SetCachedViewport(0, 0, 1280, 720);
         return true;
     }

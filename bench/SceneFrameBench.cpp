@@ -1,11 +1,14 @@
-// Cost of a frame with a level-sized scene: 200 static instances (floor and props) and 16
-// animated characters, every one casting shadows, at 1280x720 with the 2048x2048 shadow map,
-// against a frame that only clears and presents, and a renderer frame with an empty scene.
-// Uses the generated models and textures of the run-time tree. Needs an X display
-// (xvfb-run -a). A few frames run before the measurement (the driver compiles its shader
-// variants on first use), and every frame ends with glFinish, so the GPU's work is inside the measurement.
-// "allocs" counts the heap allocations of a frame.
-#include <cmath>
+// Cost of a frame with a level-sized scene (the arena scene of tests/support: 200 static
+// instances, 16 walking characters, every one casting shadows, 5 point lights, the level's
+// bloom) at 1280x720 with the 2048x2048 shadow map, against a frame that only clears and
+// presents, and a renderer frame with an empty scene. Uses the generated models and textures of
+// the run-time tree. Needs an X display (xvfb-run -a). A few frames run before the measurement
+// (the driver compiles its shader variants on first use), and every frame ends with glFinish,
+// so the GPU's work is inside the measurement.
+// Counters: "allocs" heap allocations per frame; "copies" the frame's time in full-screen copies
+// of the scene target through the output program, and "clears" in clear-and-present frames,
+// both measured in the same run, so that the ratios hold on a loaded machine.
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,66 +18,42 @@
 #include "bench/AllocationCounter.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/post/EffectChain.h"
 #include "host/HostWindow.h"
+#include "tests/support/ArenaScene.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kStaticCount = 200;
-constexpr int kAnimatedCount = 16;
 
-// A camera at `eye` looking at `target` (its transform stores the eye negated).
-Camera LookFrom(const glm::vec3& eye, const glm::vec3& target) {
-    const glm::vec3 z = glm::normalize(eye - target);
-    const glm::vec3 x = glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
-    const glm::vec3 y = glm::cross(z, x);
-    Camera camera;
-    camera.transform = glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(-eye, 1));
-    return camera;
+void ClearAndPresent(Renderer& renderer) {
+    SetCachedViewport(renderer.viewport.x, renderer.viewport.y, renderer.viewport.width, renderer.viewport.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    host::SwapWindowBuffers(renderer.window);
 }
 
-int32_t AddKind(Renderer& renderer, const char* model, const char* texture, const char* emissive) {
-    const int32_t kind = renderer.AddObjectTemplate();
-    ObjectTemplate& t = *renderer.assets.objectTemplates[kind];
-    t.model = renderer.LoadModel(model);
-    t.texture = renderer.LoadTexture(texture);
-    t.emissive = renderer.LoadEmissiveTexture(emissive);
-    return kind;
+// One copy of the scene target at 1280x720 through the output program, as the chain's passes draw.
+void CopySceneTarget(Renderer& renderer, EffectRender& copy) {
+    SetCachedViewport(0, 0, kWidth, kHeight);
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
+    copy.Render();
 }
 
-// The floor, a grid of props and a ring of characters playing their walk.
-void BuildScene(Renderer& renderer) {
-    const int32_t floor = AddKind(renderer, "Data/model/Arena/FactoryFloor.vmsh", "Data/texture/Arena/FactoryFloor.png",
-                                  "Data/texture/BlackEmissive.tga");
-    const char* props[] = {"Data/model/Arena/FactoryCrate.vmsh", "Data/model/Arena/FactoryBarrel.vmsh",
-                           "Data/model/Arena/FactoryPillar.vmsh", "Data/model/Arena/FactoryMachine.vmsh"};
-    int32_t propKinds[4];
-    for (int i = 0; i < 4; ++i) {
-        propKinds[i] = AddKind(renderer, props[i], "Data/texture/Arena/ArenaPalette.png",
-                               "Data/texture/Arena/ArenaPaletteEmissive.png");
+// Seconds per call of `run` (each ending with glFinish), over `count` calls.
+template <typename Run>
+double SecondsPer(Run run, int count) {
+    run();
+    glFinish();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        run();
+        glFinish();
     }
-    const int32_t character = AddKind(renderer, "Data/model/Characters/Ostra.vmsh",
-                                      "Data/texture/Characters/OstraBlue.png",
-                                      "Data/texture/Characters/OstraBlueEmissive.png");
-    ObjectTemplate& characterKind = *renderer.assets.objectTemplates[character];
-    characterKind.skeleton = renderer.LoadSkeleton("Data/model/Characters/Ostra.skel");
-    characterKind.animations.push_back(
-        renderer.assets.animations[renderer.LoadAnimation("Data/model/Characters/Ostra_02_Move.anim")]);
-
-    renderer.CreateRenderInstance(floor, nullptr);
-    for (int i = 1; i < kStaticCount; ++i) {
-        RenderInstance* prop = renderer.CreateRenderInstance(propKinds[i % 4], nullptr);
-        const float x = static_cast<float>(i % 20) * 15.0f - 142.5f;
-        const float z = static_cast<float>(i / 20) * 15.0f - 67.5f;
-        prop->world[3] = glm::vec4(x, 0.0f, z, 1.0f);
-    }
-    for (int i = 0; i < kAnimatedCount; ++i) {
-        RenderInstance* player = renderer.CreateRenderInstance(character, nullptr);
-        const float angle = static_cast<float>(i) * 6.2831853f / kAnimatedCount;
-        player->world[3] = glm::vec4(std::cos(angle) * 60.0f, 0.0f, std::sin(angle) * 60.0f, 1.0f);
-        player->animationTime = 0.05f * static_cast<float>(i);
-    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / count;
 }
 
 // Runs `frame` in a started renderer on a hidden window, with the scene when `withScene`.
@@ -92,34 +71,43 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
     host::ShowHostWindow(window);
     {
         Renderer renderer;
-        Camera camera = LookFrom(glm::vec3(0.0f, 220.0f, 200.0f), glm::vec3(0.0f));
+        ArenaScene scene;
         if (!renderer.Init(window, kWidth, kHeight)) {
             state.SkipWithError("the renderer could not start");
         } else {
-            renderer.currentCamera = &camera;
-            if (withScene) BuildScene(renderer);
+            ArenaSceneOptions options;
+            options.pointLightCount = 5;
+            if (withScene) scene.Build(renderer, options);
+            EffectDesc desc;
+            desc.programs = {renderer.programs.Get("PostRender")};
+            desc.chain = &renderer.effects;
+            OwnedObject<EffectRender> copy = renderer.effects.CreateByName("NoInputEffect", desc);
             // The first frames compile the GL driver's shader variants: not part of a frame's cost.
             for (int i = 0; i < 3; ++i) frame(renderer);
             glFinish();
             TakeAllocationCount();
+            double frameSeconds = 0.0;
+            int64_t frames = 0;
             for (auto _ : state) {
+                const Clock::time_point start = Clock::now();
                 frame(renderer);
                 glFinish();
+                frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+                ++frames;
             }
             state.counters["allocs"] = benchmark::Counter(static_cast<double>(TakeAllocationCount()),
                                                           benchmark::Counter::kAvgIterations);
-            renderer.currentCamera = renderer.defaultCamera;
+            frameSeconds /= static_cast<double>(frames);
+            state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy); }, 100);
+            state.counters["clears"] = frameSeconds / SecondsPer([&] { ClearAndPresent(renderer); }, 100);
+            scene.Leave(renderer);
         }
     }
     host::DestroyHostWindow(window);
 }
 
 void BM_ClearAndPresent(benchmark::State& state) {
-    RunFrames(state, false, [](Renderer& renderer) {
-        SetCachedViewport(renderer.viewport.x, renderer.viewport.y, renderer.viewport.width, renderer.viewport.height);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        host::SwapWindowBuffers(renderer.window);
-    });
+    RunFrames(state, false, ClearAndPresent);
 }
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +118,7 @@ BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrame(benchmark::State& state) {
     RunFrames(state, true, [](Renderer& renderer) {
-        for (RenderInstance* player : renderer.assets.animatedPool) player->animationTime += 1.0f / 60.0f;
+        for (const OwnedObject<RenderInstance>& player : renderer.assets.animatedPool) player->animationTime += 1.0f / 60.0f;
         renderer.RenderFrame();
     });
 }

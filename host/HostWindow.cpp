@@ -19,10 +19,27 @@ struct HostGLContext {
 
 namespace {
 
-// Live windows in creation order, at most kMaxWindows; DestroyHostWindow takes one out.
+// The window and context records live in these slots (a record is free while its SDL handle is
+// null); g_Windows lists the live windows in creation order, DestroyHostWindow takes one out.
 constexpr int kMaxWindows = 32;
+HostWindow g_WindowSlots[kMaxWindows];
+HostGLContext g_ContextSlots[kMaxWindows];
 HostWindow* g_Windows[kMaxWindows] = {};
 int g_WindowCount = 0;
+
+HostWindow* TakeFreeWindowSlot() {
+    for (HostWindow& slot : g_WindowSlots) {
+        if (slot.sdlWindow == nullptr) return &slot;
+    }
+    return nullptr;
+}
+
+HostGLContext* TakeFreeContextSlot() {
+    for (HostGLContext& slot : g_ContextSlots) {
+        if (slot.sdlContext == nullptr) return &slot;
+    }
+    return nullptr;
+}
 
 bool g_VideoStarted = false;
 bool g_ControllersStarted = false;
@@ -128,7 +145,9 @@ HostWindow* CreateHostWindow(const char* title, int x, int y, int width, int hei
         std::fprintf(stderr, "host: cannot create the window \"%s\": %s\n", title, SDL_GetError());
         return nullptr;
     }
-    HostWindow* window = new HostWindow;
+    // Fewer live windows than slots, so one is free.
+    HostWindow* window = TakeFreeWindowSlot();
+    *window = HostWindow();
     window->sdlWindow = sdlWindow;
     g_Windows[g_WindowCount++] = window;
 
@@ -147,7 +166,7 @@ void DestroyHostWindow(HostWindow* window) {
     }
     g_WindowCount = kept;
     SDL_DestroyWindow(window->sdlWindow);
-    delete window;
+    *window = HostWindow();
 }
 
 bool IsHostWindowClosed(const HostWindow* window) {
@@ -229,7 +248,12 @@ HostGLContext* CreateGLContext(HostWindow* window) {
         SDL_GL_DeleteContext(sdlContext);
         return nullptr;
     }
-    HostGLContext* context = new HostGLContext;
+    HostGLContext* context = TakeFreeContextSlot();
+    if (context == nullptr) {
+        std::fprintf(stderr, "host: cannot keep another OpenGL context: %d are alive\n", kMaxWindows);
+        SDL_GL_DeleteContext(sdlContext);
+        return nullptr;
+    }
     context->sdlContext = sdlContext;
     return context;
 }
@@ -244,7 +268,7 @@ bool MakeGLContextCurrent(HostWindow* window, HostGLContext* context) {
 void DestroyGLContext(HostGLContext* context) {
     if (context == nullptr) return;
     SDL_GL_DeleteContext(context->sdlContext);
-    delete context;
+    context->sdlContext = nullptr;
 }
 
 bool SetSwapInterval(int interval) {

@@ -2,7 +2,9 @@
 // with Blinn-Phong specular and the emissive texture added. The directional light casts the shadow
 // map's shadows on receivers. Writes the scene's three targets: colour, normal, emissive.
 // With SKINNED defined (the "animated" program) the colour is "colorOverlay" and every instance
-// receives light and shadows; otherwise "isReceiver" and "isLightReceiver" decide.
+// receives light and shadows; otherwise "isReceiver" and "isLightReceiver" decide. With
+// NO_POINT_LIGHTS defined (the variant the renderer uses while no point light is registered)
+// the point-light loop is left out.
 
 struct BaseLight {
     vec4 ambientColor;  // colour x intensity
@@ -129,6 +131,7 @@ void main() {
         }
         AddLight(gDirLight.base, toSun, normal, toEye, shadow, 1.0, diffuse, specular);
 
+#ifndef NO_POINT_LIGHTS
         int count = clamp(gNumPointLights, 0, kMaxPointLights);
         for (int i = 0; i < count; ++i) {
             vec3 offset = gPointLights[i].position - worldPosition;
@@ -138,6 +141,7 @@ void main() {
             float attenuation = max(k.x + k.y * distance + k.z * distance * distance, 1e-4);
             AddLight(gPointLights[i].base, toLight, normal, toEye, 1.0, 1.0 / attenuation, diffuse, specular);
         }
+#endif
         colour = surface.rgb * diffuse + specular;
     }
 

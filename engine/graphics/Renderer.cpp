@@ -10,16 +10,23 @@
 #include "engine/graphics/context/GLContext.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/graphics/post/BloomEffect.h"
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/graphics/scene/ShadowMap.h"
+#include "engine/graphics/shaders/AnimatedColorProgram.h"
+#include "engine/graphics/shaders/AnimatedProgram.h"
 #include "engine/graphics/shaders/BillboardProgram.h"
 #include "engine/graphics/shaders/FontProgram.h"
 #include "engine/graphics/shaders/LaserProgram.h"
 #include "engine/graphics/shaders/ParticleUpdateProgram.h"
+#include "engine/graphics/shaders/ProgramFactory.h"
 #include "engine/graphics/shaders/ShaderEffects.h"
+#include "engine/graphics/shaders/ShaderSource.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
+#include "engine/graphics/shaders/StaticColorProgram.h"
+#include "engine/graphics/shaders/StaticProgram.h"
 #include "engine/graphics/shaders/UIProgram.h"
 #include "engine/memory/MemoryManager.h"
 #include "host/HostWindow.h"
@@ -32,6 +39,9 @@ constexpr int32_t kSceneHeight = 720;
 constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 1000.0f;
 constexpr ILint kMinimumDevILVersion = 178;
+// The names of the lit programs' variants without the point-light loop (sources and programs).
+constexpr const char* kStaticNoPointLights = "static.noPointLights";
+constexpr const char* kAnimatedNoPointLights = "animated.noPointLights";
 
 }  // namespace
 
@@ -49,13 +59,12 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     viewport.height = height;
 
     // 2. The GL context (near 1, far 1000). Nothing can be drawn without one.
-    context = NewObject<GLContext>();
+    context = MakeObject<GLContext>();
     context->window = window;
     context->Create(kFarPlane, kNearPlane);
     if (!context->HasContext()) {
         std::fprintf(stderr, "Renderer: no OpenGL context for the window; nothing can be drawn\n");
-        DeleteObject(context);
-        context = nullptr;
+        context.reset();
         return false;
     }
     CreateScreenQuad();
@@ -73,7 +82,8 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
 
     // 4. The default camera: identity rotation, eye at (0, -5, 0).
     aspect = 16.0f / 9.0f;
-    defaultCamera = NewObject<Camera>();
+    ownCamera = Camera();
+    defaultCamera = &ownCamera;
     defaultCamera->transform[3] = glm::vec4(0.0f, 5.0f, 0.0f, 1.0f);
     currentCamera = defaultCamera;
 
@@ -83,12 +93,14 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     staticProgram = programs.Get("static");
     animatedColorProgram = programs.Get("AnimatedColor");
     staticColorProgram = programs.Get("StaticColor");
+    CreateNoPointLightVariants();
+    FetchFramePrograms();
 
     // 6. The scene light.
-    directionalLight = NewObject<DirectionalLight>();
+    directionalLight = MakeObject<DirectionalLight>();
 
     // 7. Shadow map.
-    shadowMap = NewObject<ShadowMap>();
+    shadowMap = MakeObject<ShadowMap>();
     shadowMap->Init(programs.GetAs<ShadowMapStaticProgram>("staticshadow"),
                     programs.GetAs<ShadowMapAnimatedProgram>("animatedshadow"));
 
@@ -98,6 +110,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     static const char* const kBloomPrograms[] = {"Blur", "Average", "EmissiveFilter"};
     hdrEffect = CreateEffect("HDREffect", kHdrPrograms, 1);
     bloomEffect = CreateEffect("BloomEffect", kBloomPrograms, 3);
+    screenBloom = dynamic_cast<BloomEffect*>(bloomEffect);
 
     // 9. Overlay: programs "font" and "ui", the quad model "Data/model/UIObj/quad.vmsh", 128
     //    texture slots, the FreeType library, the 512 per-frame texts.
@@ -113,6 +126,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 11. Particle programs.
     billboardProgram = FindProgram("Billboard");
     particleUpdateProgram = FindProgram("ParticleUpdate");
+    FetchFramePrograms();
 
     // 12. Tweak-bar library (no bar is ever made).
     host::TweakBarInit();
@@ -121,6 +135,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     viewport = ComputeLetterbox(width, height, LetterboxRounding::Truncate);
     SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
+    opaqueDepthOrder.reserve(2 * (kDrawKeyIndexMask + 1));  // both pools full
     ReadTestHooks();
     return true;
 }
@@ -165,6 +180,27 @@ bool Renderer::RenderFrame() {
     UpdateBonePalettes();
     // 4. Overlay sort.
     ui.SortByDepth();
+    if (IsSceneBlack()) {
+        // Every pass and effect would give black: the window's clear alone shows the same.
+        PresentBlackScene();
+    } else {
+        RenderScene();
+    }
+
+    // 14. Overlay.
+    ui.Draw(aspect);
+
+    TakeRequestedScreenshot();
+
+    // 15. Present.
+    host::SwapWindowBuffers(window);
+
+    // 16. Hot reload of the "static" program.
+    ReloadChangedStaticProgram();
+    return true;
+}
+
+void Renderer::RenderScene() {
     // 5. RenderShadowPass (which sets the viewport back to the letterbox).
     RenderShadowPass();
 
@@ -180,24 +216,44 @@ bool Renderer::RenderFrame() {
     // 10. RenderBlendedPass.
     RenderBlendedPass();
 
-    // 11. Post-processing.
+    // 11. Post-processing. When the bloom is the last step and the window shows the scene pixel
+    // for pixel, its combine goes straight into the window: the same pixels, one pass fewer.
+    const bool bloomToWindow = IsBloomLastAndUnscaled();
+    if (screenBloom != nullptr) screenBloom->combineToScreen = bloomToWindow;
     effects.RegisterFirstOutputs();
     effects.Run();
 
     // 12.-13. The result, letterboxed in the window.
-    PresentLetterboxed();
+    if (bloomToWindow) {
+        SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        screenBloom->DrawCombine();
+    } else {
+        PresentLetterboxed();
+    }
+}
 
-    // 14. Overlay.
-    ui.Draw(aspect);
+bool Renderer::IsBloomLastAndUnscaled() const {
+    const std::vector<OwnedObject<EffectRender>>& chain = effects.GetEffects();
+    return screenBloom != nullptr && !chain.empty() && chain.back().get() == bloomEffect &&
+           screenBloom->combineProgram != nullptr && viewport.width == kSceneWidth && viewport.height == kSceneHeight;
+}
 
-    TakeRequestedScreenshot();
+bool Renderer::IsSceneBlack() const {
+    if (!opaqueQueue.empty() || !blendedQueue.empty() || !laserBeams.beams.empty()) return false;
+    for (const OwnedObject<ParticleSystem>& system : particleSystems) {
+        if (system->active) return false;
+    }
+    const float* clear = g_GLStateCache.clearColor;
+    return !fillScene && clear[0] == 0.0f && clear[1] == 0.0f && clear[2] == 0.0f;
+}
 
-    // 15. Present.
-    host::SwapWindowBuffers(window);
-
-    // 16. Hot reload of the "static" program.
-    ReloadChangedStaticProgram();
-    return true;
+void Renderer::PresentBlackScene() {
+    UpdateLightMatrices();
+    SetCachedViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The beam drawer's reload check runs with its (empty) draw in a drawn frame.
+    ReloadChangedShaders(laserBeams.program);
 }
 
 void Renderer::TakeRequestedScreenshot() {
@@ -245,7 +301,36 @@ void Renderer::PresentLetterboxed() {
 }
 
 void Renderer::ReloadChangedStaticProgram() {
-    ReloadChangedShaders(staticProgram);
+    ReloadChangedShaders(framePrograms.staticLitNoPointLights);
+    if (ReloadChangedShaders(staticProgram)) FetchFramePrograms();
+}
+
+void Renderer::CreateNoPointLightVariants() {
+    struct Variant {
+        ShaderProgram* lit;
+        const char* name;
+        ProgramCreator create;
+    };
+    const Variant variants[] = {{staticProgram, kStaticNoPointLights, CreateStaticProgram},
+                                {animatedProgram, kAnimatedNoPointLights, CreateAnimatedProgram}};
+    for (const Variant& variant : variants) {
+        if (variant.lit == nullptr || variant.lit->fragment == nullptr) continue;
+        const ShaderSource& fragment = *variant.lit->fragment;
+        ShaderSource* noLoop = shaderSources.AddFragmentShader(
+            variant.name, fragment.GetPath(), "#define NO_POINT_LIGHTS\n" + fragment.GetHeader(), fragment.GetVersion());
+        variant.create(programs, variant.name, noLoop, variant.lit->vertex, variant.lit->geometry);
+    }
+}
+
+void Renderer::FetchFramePrograms() {
+    framePrograms.staticLit = dynamic_cast<StaticProgram*>(staticProgram);
+    framePrograms.animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram);
+    framePrograms.staticLitNoPointLights = programs.GetAs<StaticProgram>(kStaticNoPointLights);
+    framePrograms.animatedLitNoPointLights = programs.GetAs<AnimatedProgram>(kAnimatedNoPointLights);
+    framePrograms.staticFlat = dynamic_cast<StaticColorProgram*>(staticColorProgram);
+    framePrograms.animatedFlat = dynamic_cast<AnimatedColorProgram*>(animatedColorProgram);
+    framePrograms.billboard = dynamic_cast<BillboardProgram*>(billboardProgram);
+    framePrograms.particleUpdate = dynamic_cast<ParticleUpdateProgram*>(particleUpdateProgram);
 }
 
 ShaderProgram* Renderer::FindProgram(const char* name) const {
@@ -286,61 +371,36 @@ void Renderer::ApplyBloomSettings() {
 }
 
 ParticleSystem* Renderer::CreateParticleSystem(const char* spriteFile, const glm::vec3& position) {
-    ParticleSystem* system = NewObject<ParticleSystem>();
-    if (!system->Init(dynamic_cast<BillboardProgram*>(billboardProgram),
-                      dynamic_cast<ParticleUpdateProgram*>(particleUpdateProgram), position, spriteFile)) {
-        DeleteObject(system);  // Init reported why
-        return nullptr;
+    OwnedObject<ParticleSystem> system = MakeObject<ParticleSystem>();
+    if (!system->Init(framePrograms.billboard, framePrograms.particleUpdate, position, spriteFile)) {
+        return nullptr;  // Init reported why
     }
-    particleSystems.push_back(system);
-    return system;
+    particleSystems.push_back(std::move(system));
+    return particleSystems.back().get();
 }
 
 void Renderer::ClearParticleSystems() {
-    for (ParticleSystem* system : particleSystems) DeleteObject(system);
     particleSystems.clear();
 }
 
 void Renderer::Shutdown() {
-    // 1. The effect chain (every effect and the first effect).
+    // Every owner of GL objects lets go of them while the context still exists.
     effects.Clear();
-    hdrEffect = nullptr;
-    bloomEffect = nullptr;
-    // 2. Object templates, and with them every asset and instance: their GL objects must go
-    //    while the context exists.
+    hdrEffect = bloomEffect = nullptr;
+    screenBloom = nullptr;
     assets.DeleteAll();
-    // 3.-4. Programs, then the shader sources they were linked from.
-    DestroyShaderPrograms(programs);
+    DestroyShaderPrograms(programs);  // before the shader sources they were linked from
     animatedProgram = staticProgram = animatedColorProgram = staticColorProgram = nullptr;
     billboardProgram = particleUpdateProgram = nullptr;
-    shaderSources.ClearFragmentShaders();
-    shaderSources.ClearVertexShaders();
-    shaderSources.ClearGeometryShaders();
-    // 5. Tweak-bar library.
+    framePrograms = FramePrograms();
+    shaderSources.Clear();
     host::TweakBarTerminate();
-    // 6. The default camera (a camera the game installed is the game's).
+    // A camera the game installed is the game's; the renderer's own one needs no release.
     if (currentCamera == defaultCamera) currentCamera = nullptr;
-    DeleteObject(defaultCamera);
-    defaultCamera = nullptr;
-    // 7. Shadow map, and the laser beams' GL objects (they too must go before the context).
-    if (shadowMap != nullptr) {
-        shadowMap->Destroy();
-        DeleteObject(shadowMap);
-        shadowMap = nullptr;
-    }
+    shadowMap.reset();
     laserBeams.Destroy();
-    // 8. The scene light.
-    DeleteObject(directionalLight);
-    directionalLight = nullptr;
-    // 9. Particle systems. The overlay's textures, quad and fonts and the laser beams' buffers
-    //    and texture are released here too, before the context.
     ClearParticleSystems();
     ui.Shutdown();
-
-    // 10. The context last, after every GL object is gone.
-    if (context == nullptr) return;
-    DestroyScreenQuad();
-    context->Release();
-    DeleteObject(context);
-    context = nullptr;
+    if (context != nullptr) DestroyScreenQuad();
+    context.reset();
 }

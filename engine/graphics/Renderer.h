@@ -11,7 +11,8 @@
 //
 // Life cycle: constructed empty (no GL call); Init once after the window is shown; RenderFrame
 // once per game frame; Resize on window-size changes; Shutdown (also run by the destructor)
-// releases every GL object before the context.
+// releases every GL object before the context. The owned members are owners by type; what
+// remains of Shutdown is the order GL needs (every GL object before the context).
 
 #include <cstdint>
 #include <string>
@@ -29,14 +30,43 @@
 #include "engine/graphics/scene/LaserBeamRenderer.h"
 #include "engine/graphics/shaders/ProgramRegistry.h"
 #include "engine/graphics/shaders/ShaderSourceLibrary.h"
+#include "engine/memory/MemoryManager.h"
 
 namespace host {
 struct HostWindow;
 }
+class AnimatedColorProgram;
+class BloomEffect;
+class AnimatedProgram;
+class BillboardProgram;
 class GLContext;
 class ParticleSystem;
+class ParticleUpdateProgram;
 class ShaderProgram;
 class ShadowMap;
+class StaticColorProgram;
+class StaticProgram;
+
+// The per-frame programs by their classes, looked up once at start-up and after a hot reload,
+// so that no pass converts a base pointer per frame. A program of another class is null here.
+struct FramePrograms {
+    StaticProgram* staticLit = nullptr;
+    AnimatedProgram* animatedLit = nullptr;
+    // The lit programs compiled without the point-light loop, for frames without point lights.
+    StaticProgram* staticLitNoPointLights = nullptr;
+    AnimatedProgram* animatedLitNoPointLights = nullptr;
+    StaticColorProgram* staticFlat = nullptr;
+    AnimatedColorProgram* animatedFlat = nullptr;
+    BillboardProgram* billboard = nullptr;
+    ParticleUpdateProgram* particleUpdate = nullptr;
+};
+
+// One opaque key with what orders it nearest first (the pools stay apart: static keys first).
+struct DepthOrderedKey {
+    bool animated = false;
+    float distanceSquared = 0.0f;
+    uint64_t key = 0;
+};
 
 class Renderer {
 public:
@@ -98,8 +128,8 @@ public:
 
     // The window, as given to Init.
     host::HostWindow* window = nullptr;
-    // Owned; made in Init, released last in Shutdown.
-    GLContext* context = nullptr;
+    // Made in Init, released last in Shutdown.
+    OwnedObject<GLContext> context;
     // Per-frame draw queues of 64-bit draw keys (filled by the scene passes).
     std::vector<uint64_t> shadowQueue;
     std::vector<uint64_t> opaqueQueue;
@@ -116,15 +146,17 @@ public:
     glm::mat4 lightViewProjection{1.0f};
     // The camera the frame is drawn through; game-written.
     Camera* currentCamera = nullptr;
-    // The renderer's own camera (owned): identity rotation, eye at (0, -5, 0).
+    // The renderer's own camera, pointing at ownCamera from Init on: identity rotation, eye at
+    // (0, -5, 0).
     Camera* defaultCamera = nullptr;
+    Camera ownCamera;
     // Letterbox rectangle in window pixels.
     Viewport viewport;
     int32_t clientWidth = 0;
     int32_t clientHeight = 0;
     float aspect = 16.0f / 9.0f;
-    // The shadow pass's depth map (owned), sampled by the lit passes on unit 2.
-    ShadowMap* shadowMap = nullptr;
+    // The shadow pass's depth map, sampled by the lit passes on unit 2.
+    OwnedObject<ShadowMap> shadowMap;
     // The programs the lit passes use every frame (kept by the shader configuration reader).
     ShaderProgram* animatedProgram = nullptr;
     ShaderProgram* staticProgram = nullptr;
@@ -144,8 +176,8 @@ public:
     LaserBeamRenderer laserBeams;
     // Post-processing.
     EffectChain effects;
-    // The scene light (owned); game-written values.
-    DirectionalLight* directionalLight = nullptr;
+    // The scene light; game-written values.
+    OwnedObject<DirectionalLight> directionalLight;
     // Lights registered by the game's light objects (not owned).
     std::vector<PointLight*> pointLights;
     // HDR parameters; game-written (level file).
@@ -158,12 +190,14 @@ public:
     float bloomFilterSize = 1.75f;
     int32_t bloomSampleCount = 6;
     int32_t bloomPasses = 4;
-    // The particle systems (owned), updated and drawn in list order by the particle pass.
-    std::vector<ParticleSystem*> particleSystems;
+    // The particle systems, updated and drawn in list order by the particle pass.
+    std::vector<OwnedObject<ParticleSystem>> particleSystems;
     ShaderProgram* billboardProgram = nullptr;
     ShaderProgram* particleUpdateProgram = nullptr;
     EffectRender* hdrEffect = nullptr;
     EffectRender* bloomEffect = nullptr;
+    // The programs above by class, for the passes.
+    FramePrograms framePrograms;
 
     // A capture for tests and for checking a headless run: when screenshotPath is set, the frame
     // after screenshotCountdown more frames writes its finished back buffer (just before the
@@ -184,9 +218,29 @@ private:
     // only start-up looks programs up) and gives null.
     ShaderProgram* FindProgram(const char* name) const;
     void ReadTestHooks();
+    // Steps 5 to 13: the shadow map, the scene passes, post-processing and the letterboxed result.
+    void RenderScene();
+    // True when the frame has nothing to draw (no instance, beam or active particle system) and
+    // the scene's clear is black, so that its picture is black whatever the passes do.
+    bool IsSceneBlack() const;
+    // True when the bloom effect ends the chain and the letterbox is the scene's own size.
+    bool IsBloomLastAndUnscaled() const;
+    // The bloom effect by its class (null when the chain has none), for its combine.
+    BloomEffect* screenBloom = nullptr;
+    // The frame of a black scene: the light matrices as the shadow pass makes them, and the
+    // window cleared (to black) in the letterbox.
+    void PresentBlackScene();
     void ClearSceneTarget();
     void TakeRequestedScreenshot();
     void UpdateCameraMatrices();
+    void UpdateLightMatrices();
+    // The first `count` keys of the shadow queue (the static casters) into the bound map.
+    void DrawStaticCasters(size_t count);
     void PresentLetterboxed();
     void ReloadChangedStaticProgram();
+    void FetchFramePrograms();
+    // Scratch of BuildDrawQueues' nearest-first order (capacity kept between frames).
+    std::vector<DepthOrderedKey> opaqueDepthOrder;
+    // Builds the lit programs' variants without the point-light loop from the same files.
+    void CreateNoPointLightVariants();
 };

@@ -34,6 +34,9 @@ bool SaveScreenshot(const char* path, int32_t width, int32_t height) {
         std::fprintf(stderr, "Screenshot: [%s] nothing to save at %dx%d\n", path, width, height);
         return false;
     }
+    // The screen shows the colour alone; the back buffer's alpha (what blending left there)
+    // would make a viewer wash the picture out over its own background.
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     ILuint image = ilGenImage();
     ilBindImage(image);
     bool saved = false;

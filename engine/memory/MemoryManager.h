@@ -4,6 +4,7 @@
 // NewObject / DeleteObject below; nothing keeps a record of the blocks handed out.
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -42,4 +43,22 @@ void DeleteObject(T* object) {
     }
     object->~T();
     MemoryManager::Free(block);
+}
+
+// Deletes through DeleteObject, so a std::unique_ptr can own an object made by NewObject.
+struct ObjectDeleter {
+    template <typename T>
+    void operator()(T* object) const {
+        DeleteObject(object);
+    }
+};
+
+// The owner of one object made by NewObject: released when it goes, in member order.
+template <typename T>
+using OwnedObject = std::unique_ptr<T, ObjectDeleter>;
+
+// NewObject wrapped in its owner.
+template <typename T, typename... Args>
+OwnedObject<T> MakeObject(Args&&... args) {
+    return OwnedObject<T>(NewObject<T>(std::forward<Args>(args)...));
 }

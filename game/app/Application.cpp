@@ -1,17 +1,18 @@
 #include "game/app/Application.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/overlay/Font.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/memory/MemoryManager.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Settings.h"
 #include "game/app/TuningChecks.h"
 #include "game/app/WndProc.h"
+#include "game/screens/MenuInput.h"
 #include "host/Clock.h"
 #include "host/HostWindow.h"
 #include "host/KeyCodes.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr uint8_t kKeyRestart = 'R';               // restarts the running state
 constexpr uint8_t kKeyDebugOverlay = host::kKeyF1;  // toggles the frame-time overlay
-
-bool IsKeyNewlyPressed(uint8_t key) {
-    return g_Keys[key] != 0 && g_PrevKeys[key] == 0;
-}
 
 }  // namespace
 
@@ -73,7 +70,7 @@ Application::Application() {
         std::fprintf(stderr, "Ostravel: the renderer could not be started\n");
         std::exit(EXIT_FAILURE);
     }
-    renderer.ui.LoadFont("data/fonts/Georgia.ttf", "DebugFont");
+    LoadGameFont(renderer.ui, "data/fonts/Georgia.ttf", "DebugFont");
     AudioInit();
 }
 
@@ -127,8 +124,7 @@ void Application::Finish() {
 
 void Application::ToggleFullscreen() {
     window.fullscreen = !window.fullscreen;
-    // Refitting applies the style; the second pass measures the frame of the new style.
-    window.FitToClient();
+    // Refitting applies the style, then measures the frame of the new style.
     window.FitToClient();
     int width = 0;
     int height = 0;
@@ -227,16 +223,7 @@ void Application::DrawDebugText() {
     renderer.ui.QueueText("DebugFont", rateText, glm::vec2(0.0f, 0.53f), kDepth, kWhite, 1.0f, kAlignLeft);
 }
 
-void FormatText32(char (&buffer)[32], const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
-}
-
-void FormatText128(char (&buffer)[128], const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
+void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName) {
+    const int status = overlay.LoadFont(file, fontName);
+    if (status != kFontLoaded) std::exit(status);
 }

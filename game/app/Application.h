@@ -13,6 +13,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
+#include "game/app/FormatText.h"
 #include "game/app/GameState.h"
 #include "game/app/Settings.h"
 #include "game/app/StateId.h"
@@ -109,6 +110,6 @@ extern const char* g_LevelPath;      // level file of the confirmed level
 extern uint32_t g_ScoreLimit;        // points that win the match, 3 to 30
 extern uint32_t g_RoundTimeSetting;  // seconds per round, 30 to 99
 
-// Bounded formatted print (printf placeholders) into a buffer of 32 or 128 characters.
-void FormatText32(char (&buffer)[32], const char* format, ...) __attribute__((format(printf, 2, 3)));
-void FormatText128(char (&buffer)[128], const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Loads a font into the overlay; a font the game cannot load ends the program with the font's
+// status (the reason is on stderr).
+void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName);

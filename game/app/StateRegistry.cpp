@@ -3,15 +3,13 @@
 #include "game/app/Application.h"
 #include "game/match/LevelGameState.h"
 #include "game/screens/ConfirmQuitState.h"
-#include "game/screens/ControllerRequiredSplashState.h"
 #include "game/screens/CreditsState.h"
-#include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
 #include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
 #include "game/screens/OptionsState.h"
-#include "game/screens/QuistralSplashState.h"
+#include "game/screens/SplashScreen.h"
 
 // Each id is inserted once in this order; a second entry for an id already present is ignored.
 // The screens add their factories here as they are built.

@@ -153,7 +153,7 @@ void ReadAnimation(const TiXmlElement& entry, Level& level, const std::string& f
                         dir, static_cast<long long>(position), static_cast<long long>(templateCount));
             continue;
         }
-        Animation* clip = renderer.assets.animations[renderer.LoadAnimation(dir)];
+        Animation* clip = renderer.assets.animations[renderer.LoadAnimation(dir)].get();
         renderer.assets.objectTemplates[position]->animations.push_back(clip);
     }
 }

@@ -50,7 +50,7 @@ void LevelGameState::Load() {
         return;
     }
     UIManager& overlay = application->renderer.ui;
-    overlay.LoadFont(kHudFontFile, kHudFont);
+    LoadGameFont(overlay, kHudFontFile, kHudFont);
     LoadHudTextures();
     BuildPauseMenu();
     BuildGameOverMenu();

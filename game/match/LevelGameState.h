@@ -22,8 +22,8 @@
 #include "game/app/GameState.h"
 #include "game/level/Level.h"
 #include "game/level/ObjectLists.h"
-#include "game/match/Hud.h"
 #include "game/match/GameOverMenu.h"
+#include "game/match/Hud.h"
 #include "game/match/PauseMenu.h"
 #include "game/match/PowerUpManager.h"
 

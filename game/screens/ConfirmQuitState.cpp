@@ -39,7 +39,7 @@ void ConfirmQuitState::Init() {
                                      kPictureDepth);
     title = AddScreenSprite(overlay, titleTexture, glm::vec3(0.5f, 0.3375f, 0.0f), glm::vec2(s * 7.375f, s * 2.65625f),
                             kPictureDepth);
-    const glm::vec2 size(s * 5.390625f, s * 0.625f);
+    const glm::vec2 size = s * kMenuHighlightSize;  // both Yes and No are underlay-sized
     for (uint32_t i = 0; i < kConfirmQuitItemCount; ++i) {
         const glm::vec3 centre(0.5f, kButtonY[i], 0.0f);
         buttons[i] = AddScreenSprite(overlay, buttonTextures[i], centre, size, kButtonDepth);
@@ -59,8 +59,6 @@ void ConfirmQuitState::Update() {
     }
 }
 
-void ConfirmQuitState::Draw() {}
-
 void ConfirmQuitState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -68,14 +66,6 @@ void ConfirmQuitState::Free() {
     RemoveScreenSprite(overlay, title);
     RemoveScreenSprites(overlay, buttons, kConfirmQuitItemCount);
     RemoveScreenSprites(overlay, highlights, kConfirmQuitItemCount);
-}
-
-void ConfirmQuitState::Unload() {
-    ScreenOverlay(application).Clear();
-}
-
-void ConfirmQuitState::SetApp(Application* app) {
-    application = app;
 }
 
 GameState* CreateConfirmQuitState() {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/ScreenSprites.h"
 
 struct ScreenWipe;
@@ -15,7 +15,7 @@ constexpr uint32_t kConfirmQuitItemCount = 2;
 constexpr int32_t kConfirmQuitYes = 0;
 constexpr int32_t kConfirmQuitNo = 1;
 
-class ConfirmQuitState : public GameState {
+class ConfirmQuitState : public FrontEndScreen {
 public:
     // Loads the pictures: background, gradient, title, underlay, Yes, No.
     void Load() override;
@@ -23,15 +23,10 @@ public:
     void Init() override;
     // Moves the wipe, then steps and confirms the selection.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and every sprite Init created.
     void Free() override;
-    // Clears the overlay.
-    void Unload() override;
-    void SetApp(Application* application) override;
 
     float scale = kMenuScale;
-    Application* application = nullptr;
     UISprite* backgrounds[2] = {};             // the menu background and the screen gradient
     int32_t backgroundTextures[2] = {-1, -1};
     UISprite* title = nullptr;

@@ -30,10 +30,7 @@ void CreditsState::Init() {
     selection = 0;
     background = AddScreenSprite(overlay, backgroundTexture, kFullScreenCentre, kScreenSize, kPictureDepth);
     credits = AddScreenSprite(overlay, creditsTexture, kFullScreenCentre, kScreenSize, kPictureDepth);
-    buttons[0] =
-        AddScreenSprite(overlay, buttonTextures[0], kBackCentre, glm::vec2(s * 5.234375f, s * 0.6875f), kButtonDepth);
-    highlights[0] = AddScreenSprite(overlay, highlightTextures[0], kBackCentre, glm::vec2(s * 5.390625f, s * 0.625f),
-                                    kHighlightDepth);
+    AddMenuButton(overlay, buttonTextures[0], highlightTextures[0], kBackCentre, s, buttons[0], highlights[0]);
     wipe = CreateScreenWipe(application, wipeTexture);
 }
 
@@ -42,8 +39,6 @@ void CreditsState::Update() {
     if (UpdateFrontEndMenu(highlights, selection, 1, scale)) wipe->Start(RequestState3);
 }
 
-void CreditsState::Draw() {}
-
 void CreditsState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -51,14 +46,6 @@ void CreditsState::Free() {
     RemoveScreenSprite(overlay, credits);
     RemoveScreenSprites(overlay, buttons, 1);
     RemoveScreenSprites(overlay, highlights, 1);
-}
-
-void CreditsState::Unload() {
-    ScreenOverlay(application).Clear();
-}
-
-void CreditsState::SetApp(Application* app) {
-    application = app;
 }
 
 GameState* CreateCreditsState() {

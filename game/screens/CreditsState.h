@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/ScreenSprites.h"
 
 struct ScreenWipe;
 struct UISprite;
 
-class CreditsState : public GameState {
+class CreditsState : public FrontEndScreen {
 public:
     // Loads the background, the credits picture, the underlay and the Back button.
     void Load() override;
@@ -18,15 +18,10 @@ public:
     void Init() override;
     // Moves the wipe, then the input step over the single Back item.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and every sprite Init created.
     void Free() override;
-    // Clears the overlay.
-    void Unload() override;
-    void SetApp(Application* application) override;
 
     float scale = kMenuScale;
-    Application* application = nullptr;
     UISprite* background = nullptr;
     int32_t backgroundTexture = -1;
     UISprite* credits = nullptr;

@@ -38,7 +38,7 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void HowToPlayState::Load() {
     UIManager& overlay = ScreenOverlay(application);
-    overlay.LoadFont(kFontFile, kFontName);
+    LoadGameFont(overlay, kFontFile, kFontName);
     backgroundTexture = overlay.LoadTexture(kBackgroundFile);
     highlightTextures[0] = overlay.LoadTexture(kUnderlayFile);
     buttonTextures[0] = overlay.LoadTexture(kBackFile);
@@ -62,10 +62,7 @@ void HowToPlayState::Init() {
     leftArrowHighlight = AddScreenSprite(overlay, arrowTextures[1], kLeftArrowCentre, arrowSize, kPictureDepth);
     rightArrow = AddScreenSprite(overlay, arrowTextures[2], kRightArrowCentre, arrowSize, kPictureDepth);
     rightArrowHighlight = AddScreenSprite(overlay, arrowTextures[3], kRightArrowCentre, arrowSize, kPictureDepth);
-    buttons[0] =
-        AddScreenSprite(overlay, buttonTextures[0], kBackCentre, glm::vec2(s * 5.234375f, s * 0.6875f), kButtonDepth);
-    highlights[0] = AddScreenSprite(overlay, highlightTextures[0], kBackCentre, glm::vec2(s * 5.390625f, s * 0.625f),
-                                    kHighlightDepth);
+    AddMenuButton(overlay, buttonTextures[0], highlightTextures[0], kBackCentre, s, buttons[0], highlights[0]);
     wipe = CreateScreenWipe(application, wipeTexture);
 }
 
@@ -97,8 +94,6 @@ void HowToPlayState::TurnPage(int32_t direction, UISprite* arrowHighlight) {
     arrowHighlight->visible = 1;
 }
 
-void HowToPlayState::Draw() {}
-
 void HowToPlayState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -116,10 +111,6 @@ void HowToPlayState::Unload() {
     UIManager& overlay = ScreenOverlay(application);
     overlay.Clear();
     overlay.UnloadFont(kFontName);
-}
-
-void HowToPlayState::SetApp(Application* app) {
-    application = app;
 }
 
 GameState* CreateHowToPlayState() {

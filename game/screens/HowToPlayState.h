@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/ScreenSprites.h"
 
 struct ScreenWipe;
@@ -13,7 +13,7 @@ struct UISprite;
 
 constexpr int32_t kHowToPlayPageCount = 3;
 
-class HowToPlayState : public GameState {
+class HowToPlayState : public FrontEndScreen {
 public:
     // Loads "KitchenFont" and the pictures: background, underlay, Back button, the three pages
     // and the four arrows.
@@ -22,15 +22,12 @@ public:
     void Init() override;
     // Queues the page number, moves the wipe, runs the input step, then turns pages.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and every sprite Init created.
     void Free() override;
     // Clears the overlay and unloads "KitchenFont".
     void Unload() override;
-    void SetApp(Application* application) override;
 
     float scale = kMenuScale;
-    Application* application = nullptr;
     UISprite* background = nullptr;
     int32_t backgroundTexture = -1;
     int32_t page = 0;                                   // 0 to 2

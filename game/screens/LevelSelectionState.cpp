@@ -18,7 +18,7 @@ constexpr const char* kFontName = "KitchenFont";
 LevelSelectionState::LevelSelectionState() = default;
 
 void LevelSelectionState::Load() {
-    ScreenOverlay(application).LoadFont(kFontFile, kFontName);
+    LoadGameFont(ScreenOverlay(application), kFontFile, kFontName);
     LoadElements();
 }
 

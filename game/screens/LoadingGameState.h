@@ -5,30 +5,23 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 
-struct ScreenWipe;
 struct UISprite;
 
-class LoadingGameState : public GameState {
+class LoadingGameState : public FrontEndScreen {
 public:
     // Loads the loading picture.
     void Load() override;
-    // Creates the picture's sprite and an idle wipe record (never initialised: no panels).
+    // Creates the picture's sprite.
     void Init() override;
     // Requests the match.
     void Update() override;
-    void Draw() override;
-    // Removes the picture and returns the wipe record.
+    // Removes the picture.
     void Free() override;
-    // Clears the overlay.
-    void Unload() override;
-    void SetApp(Application* application) override;
 
-    Application* application = nullptr;
     UISprite* picture = nullptr;
     int32_t pictureTexture = -1;
-    ScreenWipe* wipe = nullptr;
 };
 
 // Creates the state through the MemoryManager.

@@ -55,10 +55,7 @@ void MainMenuGameState::Init() {
     float fraction = kFirstButtonFraction;
     for (uint32_t i = 0; i < kMainMenuItemCount; ++i) {
         const glm::vec3 centre(kButtonX, fraction * kScreenSize.y, 0.0f);
-        buttons[i] = AddScreenSprite(overlay, buttonTextures[i], centre, glm::vec2(s * 5.234375f, s * 0.6875f),
-                                     kButtonDepth);
-        highlights[i] = AddScreenSprite(overlay, highlightTextures[i], centre, glm::vec2(s * 5.390625f, s * 0.625f),
-                                        kHighlightDepth);
+        AddMenuButton(overlay, buttonTextures[i], highlightTextures[i], centre, s, buttons[i], highlights[i]);
         fraction -= kButtonFractionStep;
     }
     selection = 0;
@@ -70,8 +67,6 @@ void MainMenuGameState::Update() {
     if (UpdateFrontEndMenu(highlights, selection, kMainMenuItemCount, scale)) wipe->Start(kItems[selection].request);
 }
 
-void MainMenuGameState::Draw() {}
-
 void MainMenuGameState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -79,14 +74,6 @@ void MainMenuGameState::Free() {
     RemoveScreenSprite(overlay, title);
     RemoveScreenSprites(overlay, buttons, kMainMenuItemCount);
     RemoveScreenSprites(overlay, highlights, kMainMenuItemCount);
-}
-
-void MainMenuGameState::Unload() {
-    ScreenOverlay(application).Clear();
-}
-
-void MainMenuGameState::SetApp(Application* app) {
-    application = app;
 }
 
 GameState* CreateMainMenuGameState() {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/app/GameState.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/ScreenSprites.h"
 
 struct ScreenWipe;
@@ -13,7 +13,7 @@ struct UISprite;
 
 constexpr uint32_t kMainMenuItemCount = 5;
 
-class MainMenuGameState : public GameState {
+class MainMenuGameState : public FrontEndScreen {
 public:
     // Loads the pictures: background, gradient, title, underlay, then the buttons in item order.
     void Load() override;
@@ -21,15 +21,10 @@ public:
     void Init() override;
     // Moves the wipe, then steps and confirms the selection.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and every sprite Init created.
     void Free() override;
-    // Clears the overlay.
-    void Unload() override;
-    void SetApp(Application* application) override;
 
     float scale = kMenuScale;
-    Application* application = nullptr;
     UISprite* backgrounds[2] = {};           // the menu background; the second stays empty here
     int32_t backgroundTextures[2] = {-1, -1};  // the menu background and the screen gradient (not shown)
     UISprite* title = nullptr;

@@ -48,7 +48,7 @@ OptionsWidget Widget(int32_t texture, float x, float y, float width, float heigh
 
 void OptionsState::Load() {
     UIManager& overlay = ScreenOverlay(application);
-    overlay.LoadFont(kFontFile, kFontName);
+    LoadGameFont(overlay, kFontFile, kFontName);
     backgroundTextures[0] = overlay.LoadTexture(kBackgroundFile);
     backgroundTextures[1] = overlay.LoadTexture(kGradientFile);
     const int32_t underlay = overlay.LoadTexture(kUnderlayFile);

@@ -20,6 +20,12 @@ UISprite* AddScreenSprite(UIManager& overlay, int32_t texture, glm::vec3 centre,
     return sprite;
 }
 
+void AddMenuButton(UIManager& overlay, int32_t buttonTexture, int32_t highlightTexture, glm::vec3 centre, float scale,
+                   UISprite*& button, UISprite*& highlight) {
+    button = AddScreenSprite(overlay, buttonTexture, centre, scale * kMenuButtonSize, kButtonDepth);
+    highlight = AddScreenSprite(overlay, highlightTexture, centre, scale * kMenuHighlightSize, kHighlightDepth);
+}
+
 void RemoveScreenSprite(UIManager& overlay, UISprite*& sprite) {
     if (sprite != nullptr) overlay.RemoveSprite(sprite);
     sprite = nullptr;

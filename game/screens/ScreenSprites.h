@@ -20,11 +20,18 @@ constexpr glm::vec3 kFullScreenCentre{0.5f, 0.28125f, kFullScreenZ};
 constexpr float kPictureDepth = -0.25f;             // backgrounds, titles, pictures (the sprite default)
 constexpr float kHighlightDepth = -0.24f;           // a button's underlay, behind the button
 constexpr float kButtonDepth = -0.23f;
+// A menu button and its underlay, in UI-scale units (the main menu's items and the Back buttons).
+constexpr glm::vec2 kMenuButtonSize{5.234375f, 0.6875f};
+constexpr glm::vec2 kMenuHighlightSize{5.390625f, 0.625f};
 
 // The overlay of the application's renderer.
 UIManager& ScreenOverlay(Application* application);
 // A new white sprite of `texture` whose transform is translation(centre) times scaling(size).
 UISprite* AddScreenSprite(UIManager& overlay, int32_t texture, glm::vec3 centre, glm::vec2 size, float depth);
+// A menu button of kMenuButtonSize and its underlay of kMenuHighlightSize at `centre`, both times
+// `scale`.
+void AddMenuButton(UIManager& overlay, int32_t buttonTexture, int32_t highlightTexture, glm::vec3 centre, float scale,
+                   UISprite*& button, UISprite*& highlight);
 // Removes the sprite from the overlay (when set) and forgets it.
 void RemoveScreenSprite(UIManager& overlay, UISprite*& sprite);
 // The same for each of `count` sprites.

@@ -4,15 +4,6 @@
 
 #include "engine/graphics/context/GLStateCache.h"
 
-Camera LookFrom(const glm::vec3& eye, const glm::vec3& target) {
-    const glm::vec3 z = glm::normalize(eye - target);
-    const glm::vec3 x = glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
-    const glm::vec3 y = glm::cross(z, x);
-    Camera camera;
-    camera.transform = glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(-eye, 1));
-    return camera;
-}
-
 void SceneTargetTest::SetUp() {
     window = host::CreateHostWindow(windowTitle, 0, 0, kSceneWidth, kSceneHeight, false, 0);
     if (window == nullptr) GTEST_SKIP() << "no window (run under xvfb-run -a)";

@@ -10,12 +10,10 @@
 
 #include "engine/graphics/Renderer.h"
 #include "host/HostWindow.h"
+#include "tests/support/ArenaScene.h"
 
 constexpr int kSceneWidth = 1280;
 constexpr int kSceneHeight = 720;
-
-// A camera at `eye` looking at `target` (its transform stores the eye negated).
-Camera LookFrom(const glm::vec3& eye, const glm::vec3& target);
 
 class SceneTargetTest : public testing::Test {
 protected:

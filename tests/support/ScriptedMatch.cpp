@@ -46,7 +46,7 @@ const char* LevelFile(int32_t level) {
 ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
     // A small window; the volumes are not 1, so that a test sees them applied.
     documents = fs::temp_directory_path() / ("ostravel-match-" + std::to_string(::getpid()));
-    UseTestDocuments(documents, TestConfig{"640", "360", "0.5", "0.5"});
+    UseTestDocuments(documents, TestConfig{"356", "200", "0.5", "0.5"});
     host::UseSoundDevice(&sound);
     host::InstallFakeClock(&clock);
     host::InstallFakePads(&pads);

@@ -10,8 +10,8 @@
 
 // The values written to the test's Config.xml, as their text (the buffer is always 1280 x 720).
 struct TestConfig {
-    const char* screenWidth = "640";
-    const char* screenHeight = "360";
+    const char* screenWidth = "320";
+    const char* screenHeight = "180";
     const char* sfx = "1";
     const char* music = "1";
 };

@@ -7,22 +7,19 @@
 namespace {
 
 template <typename Record>
-int32_t AppendNew(std::vector<Record*>& list) {
-    list.push_back(NewObject<Record>());
+int32_t AppendNew(OwnedList<Record>& list) {
+    list.push_back(MakeObject<Record>());
     return static_cast<int32_t>(list.size() - 1);
 }
 
 template <typename Record>
-void DeleteBackToFront(std::vector<Record*>& list) {
-    while (!list.empty()) {
-        DeleteObject(list.back());
-        list.pop_back();
-    }
+void DeleteBackToFront(OwnedList<Record>& list) {
+    while (!list.empty()) list.pop_back();
 }
 
 // The index of the record named `file`, or -1.
 template <typename Record>
-int32_t FindByName(const std::vector<Record*>& list, const std::string& file) {
+int32_t FindByName(const OwnedList<Record>& list, const std::string& file) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i]->file == file) return static_cast<int32_t>(i);
     }
@@ -31,7 +28,7 @@ int32_t FindByName(const std::vector<Record*>& list, const std::string& file) {
 
 // Load-once for the lists whose loaders take (file, record).
 template <typename Record>
-int32_t LoadOnce(std::vector<Record*>& list, const std::string& file, bool (*load)(const std::string&, Record&)) {
+int32_t LoadOnce(OwnedList<Record>& list, const std::string& file, bool (*load)(const std::string&, Record&)) {
     const int32_t found = FindByName(list, file);
     if (found >= 0) return found;
     const int32_t index = AppendNew(list);
@@ -40,7 +37,7 @@ int32_t LoadOnce(std::vector<Record*>& list, const std::string& file, bool (*loa
     return index;
 }
 
-int32_t LoadTextureOnce(std::vector<Texture*>& list, const std::string& file, int32_t unit,
+int32_t LoadTextureOnce(OwnedList<Texture>& list, const std::string& file, int32_t unit,
                         bool (*load)(const std::string&, int32_t, bool, Texture&)) {
     const int32_t found = FindByName(list, file);
     if (found >= 0) return found;
@@ -90,11 +87,11 @@ void AssetStore::ClearObjectTemplates() { DeleteBackToFront(objectTemplates); }
 
 RenderInstance* AssetStore::CreateRenderInstance(int32_t templateIndex, BasicObject* owner) {
     assert(templateIndex >= 0 && static_cast<size_t>(templateIndex) < objectTemplates.size());
-    ObjectTemplate* objectTemplate = objectTemplates[templateIndex];
+    ObjectTemplate* objectTemplate = objectTemplates[templateIndex].get();
     const bool animated = objectTemplate->skeleton != -1;
     assert(!animated || static_cast<size_t>(objectTemplate->skeleton) < skeletons.size());
-    std::vector<RenderInstance*>& pool = animated ? animatedPool : staticPool;
-    RenderInstance* instance = pool[NewRenderInstance(pool)];
+    OwnedList<RenderInstance>& pool = animated ? animatedPool : staticPool;
+    RenderInstance* instance = pool[NewRenderInstance(pool)].get();
     instance->objectTemplate = objectTemplate;
     instance->owner = owner;
     if (animated) instance->bonePalette.resize(skeletons[objectTemplate->skeleton]->JointCount(), glm::mat4(1.0f));
@@ -112,14 +109,14 @@ void AssetStore::DeleteAll() {
     DeleteModels(models);
 }
 
-int32_t NewModel(std::vector<Model*>& list) { return AppendNew(list); }
-int32_t NewTexture(std::vector<Texture*>& list) { return AppendNew(list); }
-int32_t NewSkeleton(std::vector<Skeleton*>& list) { return AppendNew(list); }
-int32_t NewAnimation(std::vector<Animation*>& list) { return AppendNew(list); }
-int32_t NewRenderInstance(std::vector<RenderInstance*>& pool) { return AppendNew(pool); }
+int32_t NewModel(OwnedList<Model>& list) { return AppendNew(list); }
+int32_t NewTexture(OwnedList<Texture>& list) { return AppendNew(list); }
+int32_t NewSkeleton(OwnedList<Skeleton>& list) { return AppendNew(list); }
+int32_t NewAnimation(OwnedList<Animation>& list) { return AppendNew(list); }
+int32_t NewRenderInstance(OwnedList<RenderInstance>& pool) { return AppendNew(pool); }
 
-void DeleteModels(std::vector<Model*>& list) { DeleteBackToFront(list); }
-void DeleteTextures(std::vector<Texture*>& list) { DeleteBackToFront(list); }
-void DeleteSkeletons(std::vector<Skeleton*>& list) { DeleteBackToFront(list); }
-void DeleteAnimations(std::vector<Animation*>& list) { DeleteBackToFront(list); }
-void DeleteRenderInstances(std::vector<RenderInstance*>& pool) { DeleteBackToFront(pool); }
+void DeleteModels(OwnedList<Model>& list) { DeleteBackToFront(list); }
+void DeleteTextures(OwnedList<Texture>& list) { DeleteBackToFront(list); }
+void DeleteSkeletons(OwnedList<Skeleton>& list) { DeleteBackToFront(list); }
+void DeleteAnimations(OwnedList<Animation>& list) { DeleteBackToFront(list); }
+void DeleteRenderInstances(OwnedList<RenderInstance>& pool) { DeleteBackToFront(pool); }

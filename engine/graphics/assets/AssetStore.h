@@ -25,8 +25,14 @@
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/assets/Skeleton.h"
 #include "engine/graphics/assets/Texture.h"
+#include "engine/memory/MemoryManager.h"
 
 class BasicObject;
+
+// A list of records, each owned by its entry; records keep their address while the list grows,
+// so templates and instances can point at them.
+template <typename Record>
+using OwnedList = std::vector<OwnedObject<Record>>;
 
 constexpr int32_t kColourTextureUnit = 0;
 constexpr int32_t kEmissiveTextureUnit = 3;
@@ -75,29 +81,29 @@ public:
     // the colour textures and the models, in that order. Needs the GL context still current.
     void DeleteAll();
 
-    std::vector<Model*> models;
-    std::vector<Texture*> textures;
-    std::vector<Skeleton*> skeletons;
-    std::vector<Animation*> animations;
-    std::vector<Texture*> emissiveTextures;
-    std::vector<ObjectTemplate*> objectTemplates;
-    std::vector<RenderInstance*> staticPool;    // instances whose template has no skeleton
-    std::vector<RenderInstance*> animatedPool;  // instances whose template has one
+    OwnedList<Model> models;
+    OwnedList<Texture> textures;
+    OwnedList<Skeleton> skeletons;
+    OwnedList<Animation> animations;
+    OwnedList<Texture> emissiveTextures;
+    OwnedList<ObjectTemplate> objectTemplates;
+    OwnedList<RenderInstance> staticPool;    // instances whose template has no skeleton
+    OwnedList<RenderInstance> animatedPool;  // instances whose template has one
     AssetLoaders loaders;
 };
 
 // Append an empty record (fields zero, empty name) and return its index.
-int32_t NewModel(std::vector<Model*>& list);
-int32_t NewTexture(std::vector<Texture*>& list);
-int32_t NewSkeleton(std::vector<Skeleton*>& list);
-int32_t NewAnimation(std::vector<Animation*>& list);
+int32_t NewModel(OwnedList<Model>& list);
+int32_t NewTexture(OwnedList<Texture>& list);
+int32_t NewSkeleton(OwnedList<Skeleton>& list);
+int32_t NewAnimation(OwnedList<Animation>& list);
 // Appends an instance with the default fields and returns its index.
-int32_t NewRenderInstance(std::vector<RenderInstance*>& pool);
+int32_t NewRenderInstance(OwnedList<RenderInstance>& pool);
 
 // Delete every record from the last to the first and empty the list. A model deletes its GL
 // objects, a loaded texture its GL texture.
-void DeleteModels(std::vector<Model*>& list);
-void DeleteTextures(std::vector<Texture*>& list);
-void DeleteSkeletons(std::vector<Skeleton*>& list);
-void DeleteAnimations(std::vector<Animation*>& list);
-void DeleteRenderInstances(std::vector<RenderInstance*>& pool);
+void DeleteModels(OwnedList<Model>& list);
+void DeleteTextures(OwnedList<Texture>& list);
+void DeleteSkeletons(OwnedList<Skeleton>& list);
+void DeleteAnimations(OwnedList<Animation>& list);
+void DeleteRenderInstances(OwnedList<RenderInstance>& pool);

@@ -102,9 +102,9 @@ bool Model::Load(const std::string& file, Model& model) {
 
 void Model::Draw(const Model& model) {
     if (model.indexCount == 0) return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.buffers[kIndices]);
+    // The vertex array holds the element buffer and the enabled attributes; the only user of
+    // vertex array 0 (the particle pass) sets up its own attributes each time.
     glBindVertexArray(model.vertexArray);
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(model.indexCount), GL_UNSIGNED_INT, nullptr, 0);
     glBindVertexArray(0);
-    SetAttributeArrays(false);
 }

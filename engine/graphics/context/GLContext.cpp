@@ -50,10 +50,6 @@ bool GLContext::Create(float farPlane, float nearPlane) {
     }
     glContext = context;
 
-    GLint major = 0, minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-
     ReadGLState();
     SetCachedClearDepth(1.0);
     SetCachedDepthTest(true);
@@ -70,7 +66,8 @@ bool GLContext::Create(float farPlane, float nearPlane) {
     AppendBounded(description, sizeof description, GetGLText(GL_RENDERER));
 
     // Vertical sync is always off.
-    return host::SetSwapInterval(0);
+    hasSwapControl = host::SetSwapInterval(0);
+    return true;
 }
 
 void GLContext::SetPerspective(float fovyRadians, float aspect, float nearPlane, float farPlane) {

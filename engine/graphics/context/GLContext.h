@@ -21,9 +21,9 @@ public:
     // made current, GLEW, ReadGLState, default state (clear depth 1, depth test on, front face
     // counter-clockwise, back faces culled, clear colour 0), SetPerspective(pi/4, 16/9, near,
     // far), the description, swap interval 0.
-    // Returns false when a step fails; the reason goes to stderr. NOTE: without swap control
-    // (Xvfb) every step succeeds and the result is still false: HasContext tells whether a
-    // usable context was made.
+    // True when the context was made; false, with the reason on stderr, when a step before the
+    // description fails. The swap interval's answer goes to hasSwapControl: without swap control
+    // (Xvfb) the context works all the same.
     bool Create(float farPlane, float nearPlane);
     // Sets the window's pixel format: RGBA 8/8/8/8, depth 24, stencil 8, double buffer.
     bool SetPixelFormat();
@@ -37,4 +37,5 @@ public:
     host::HostGLContext* glContext = nullptr;  // made by Create
     glm::mat4 projection = glm::mat4(0.0f);    // column-major
     char description[128] = {};                // "vendor - renderer", cut to 127 characters
+    bool hasSwapControl = false;               // the driver took swap interval 0
 };

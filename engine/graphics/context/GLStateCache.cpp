@@ -54,7 +54,7 @@ void InstallGLStateCalls(const GLStateCalls* calls) {
 
 void ReadGLState() {
     GLStateCache& cache = g_GLStateCache;
-    cache.activeUnit = GetInteger(GL_ACTIVE_TEXTURE);
+    cache.activeUnit = kUnknownTextureUnit;
     cache.viewport[0] = cache.viewport[1] = cache.viewport[2] = cache.viewport[3] = 0;
     cache.blendEnabled = IsEnabled(GL_BLEND);
     cache.blendSource = GetInteger(GL_BLEND_SRC);

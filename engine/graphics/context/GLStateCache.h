@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
+// The active unit before any selection: no unit number, so the first selection reaches GL.
+constexpr int32_t kUnknownTextureUnit = -1;
+
 struct GLStateCache {
-    int32_t activeUnit = 0;          // texture unit number (after ReadGLState: GL's enum, so the first select reaches GL)
+    int32_t activeUnit = kUnknownTextureUnit;  // texture unit number
     int32_t viewport[4] = {0, 0, 0, 0};  // x, y, width, height; never read from GL
     uint8_t blendEnabled = 0;
     int32_t blendSource = 0;
@@ -16,9 +19,11 @@ struct GLStateCache {
     double clearDepth = 0.0;
     uint8_t depthTestEnabled = 0;
     float clearColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    int32_t stencilClearValue = 0;   // filled only
+    // The stencil clear value, operations and function are read by ReadGLState for a complete
+    // record of the state; the passes set them straight through GL, so nothing reads them back.
+    int32_t stencilClearValue = 0;
     uint8_t stencilTestEnabled = 0;
-    int32_t stencilFail = 0;         // stencil operations and function: filled only, always set straight through GL
+    int32_t stencilFail = 0;
     int32_t stencilDepthFail = 0;
     int32_t stencilDepthPass = 0;
     int32_t stencilFunction = 0;

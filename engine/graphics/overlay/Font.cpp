@@ -21,39 +21,47 @@ int32_t ToPixels(FT_Pos value) {
     return static_cast<int32_t>(value >> 6);
 }
 
-[[noreturn]] void EndProgram(int status, const char* what, const std::string& file, FT_Error error) {
+int ReportFailure(int status, const char* what, const std::string& file, FT_Error error) {
     std::fprintf(stderr, "Font: [%s] %s (FreeType error %d)\n", file.c_str(), what, static_cast<int>(error));
-    std::exit(status);
+    return status;
 }
 
 }  // namespace
 
 Font::~Font() { Release(); }
 
-void Font::Load(FT_LibraryRec_* library, const std::string& file) {
+int Font::Load(FT_LibraryRec_* library, const std::string& file) {
     const std::string path = host::ResolvePath(file);
     error = FT_New_Face(library, path.c_str(), 0, &face);
     if (error != 0) {
         face = nullptr;
-        EndProgram(kExitFontOpen, "cannot be opened", file, error);
+        return ReportFailure(kExitFontOpen, "cannot be opened", file, error);
     }
     error = FT_Set_Pixel_Sizes(face, 0, kFontPixelHeight);
-    if (error != 0) EndProgram(kExitFontSize, "cannot be sized to 72 pixels", file, error);
+    if (error != 0) {
+        Release();
+        return ReportFailure(kExitFontSize, "cannot be sized to 72 pixels", file, error);
+    }
 
     glyphs.resize(kGlyphCount);
     SetCachedActiveTexture(0);
     glGenTextures(kGlyphCount, textures.data());
-    RenderGlyphs(file);
+    const int status = RenderGlyphs(file);
+    if (status != kFontLoaded) {
+        Release();
+        return status;
+    }
     CreateGlyphBuffers();
+    return kFontLoaded;
 }
 
-void Font::RenderGlyphs(const std::string& file) {
+int Font::RenderGlyphs(const std::string& file) {
     std::vector<uint8_t> image;
     for (int32_t code = kFirstGlyphCode; code <= kLastGlyphCode; ++code) {
         error = FT_Load_Glyph(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(code)), FT_LOAD_DEFAULT);
-        if (error != 0) EndProgram(kExitGlyphLoad, "has a glyph that cannot be loaded", file, error);
+        if (error != 0) return ReportFailure(kExitGlyphLoad, "has a glyph that cannot be loaded", file, error);
         error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
-        if (error != 0) EndProgram(kExitGlyphRender, "has a glyph that cannot be rendered", file, error);
+        if (error != 0) return ReportFailure(kExitGlyphRender, "has a glyph that cannot be rendered", file, error);
 
         const int32_t index = code - kFirstGlyphCode;
         StoreGlyph(index);
@@ -68,6 +76,7 @@ void Font::RenderGlyphs(const std::string& file) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, glyph.paddedWidth, glyph.paddedRows, 0, GL_RED, GL_UNSIGNED_BYTE,
                      image.empty() ? nullptr : image.data());
     }
+    return kFontLoaded;
 }
 
 void Font::StoreGlyph(int32_t index) {

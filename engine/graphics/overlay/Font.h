@@ -5,9 +5,10 @@
 // by the overlay (UIManager::LoadFont / UnloadFont / ReleaseFonts); the FreeType library handle
 // is the overlay's and outlives every font.
 //
-// A font that FreeType cannot open or render ends the program at once, with these statuses:
-// -111 the face cannot be opened (missing or unreadable file), -110 the pixel size cannot be set,
-// -109 a glyph cannot be loaded, -108 a glyph cannot be rendered (145-148 as seen by the shell).
+// A font that FreeType cannot open or render is a load failure with one of these statuses, which
+// the game ends the program with: -111 the face cannot be opened (missing or unreadable file),
+// -110 the pixel size cannot be set, -109 a glyph cannot be loaded, -108 a glyph cannot be
+// rendered (145-148 as seen by the shell).
 
 #include <GL/glew.h>
 
@@ -26,6 +27,7 @@ struct FT_FaceRec_;
 class FontProgram;
 
 constexpr int32_t kFontPixelHeight = 72;
+constexpr int kFontLoaded = 0;
 constexpr int kExitFontOpen = -111;
 constexpr int kExitFontSize = -110;
 constexpr int kExitGlyphLoad = -109;
@@ -46,9 +48,9 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Opens face 0 of `file` (through host::ResolvePath), renders the 95 glyphs into their
-    // textures on unit 0 and builds the glyph quads. Needs a current GL context. Ends the program
-    // on any FreeType failure (codes above).
-    void Load(FT_LibraryRec_* library, const std::string& file);
+    // textures on unit 0 and builds the glyph quads. Needs a current GL context. kFontLoaded, or
+    // on a FreeType failure the status above (reported on stderr, everything made released).
+    int Load(FT_LibraryRec_* library, const std::string& file);
     // Draws one text with `program`, which the caller has made current with its "vColor",
     // "uvMatrix" and "gSampler" set; `projection` maps overlay units to clip space.
     void DrawText(const glm::mat4& projection, const FontProgram& program, const TextObject& text) const;
@@ -68,7 +70,7 @@ public:
     GLuint vertexBuffer = 0;
 
 private:
-    void RenderGlyphs(const std::string& file);  // `file` names the font in messages
+    int RenderGlyphs(const std::string& file);  // `file` names the font in messages
     void StoreGlyph(int32_t index);
     void CreateGlyphBuffers();
     void BuildGlyphQuads();

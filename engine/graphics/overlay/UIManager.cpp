@@ -110,10 +110,11 @@ void UIManager::Clear() {
     textures.clear();
 }
 
-void UIManager::LoadFont(const std::string& file, const std::string& fontName) {
+int UIManager::LoadFont(const std::string& file, const std::string& fontName) {
     Font* font = NewObject<Font>();
-    font->Load(freeType, file);
-    if (!fonts.emplace(fontName, font).second) DeleteObject(font);
+    const int status = font->Load(freeType, file);
+    if (status != kFontLoaded || !fonts.emplace(fontName, font).second) DeleteObject(font);
+    return status;
 }
 
 void UIManager::UnloadFont(std::string_view fontName) {

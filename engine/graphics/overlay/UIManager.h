@@ -68,9 +68,9 @@ public:
     // DeleteAllSprites, then releases and destroys every overlay texture and empties the list.
     void Clear();
 
-    // Loads a font (ending the program when FreeType cannot) and keeps it under `fontName`; when
-    // the name is taken the new font is released and the first one stays.
-    void LoadFont(const std::string& file, const std::string& fontName);
+    // Loads a font and keeps it under `fontName`; when the name is taken the new font is released
+    // and the first one stays. kFontLoaded, or the font's failure status (nothing kept).
+    [[nodiscard]] int LoadFont(const std::string& file, const std::string& fontName);
     // Releases, destroys and forgets the font of that name; an unknown name does nothing.
     void UnloadFont(std::string_view fontName);
     // Fills the next text of this frame. Not queued: a text in a font that is not loaded, and any

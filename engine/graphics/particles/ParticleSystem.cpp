@@ -128,7 +128,7 @@ bool ParticleSystem::Init(BillboardProgram* billboard, ParticleUpdateProgram* up
     if (billboard->gBillboardSize != -1) glUniform1f(billboard->gBillboardSize, 1.0f);
 
     if (spriteFile != nullptr) {
-        sprite = new Texture();
+        sprite = MakeObject<Texture>();
         spriteUnit = kSpriteUnit;
         if (!sprite->Load(spriteFile, kSpriteUnit, true)) {
             std::fprintf(stderr, "ParticleSystem: [%s] the sprite does not load\n", label);
@@ -236,8 +236,7 @@ void ParticleSystem::Release() {
     if (vertexBuffers[0] != 0 || vertexBuffers[1] != 0) glDeleteBuffers(2, vertexBuffers);
     feedbackObjects[0] = feedbackObjects[1] = 0;
     vertexBuffers[0] = vertexBuffers[1] = 0;
-    delete sprite;  // its destructor deletes the GL texture when it was loaded
-    sprite = nullptr;
+    sprite.reset();  // its destructor deletes the GL texture when it was loaded
     spriteUnit = 0;
     if (randomTexture != 0) glDeleteTextures(1, &randomTexture);
     randomTexture = 0;

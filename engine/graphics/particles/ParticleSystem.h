@@ -15,11 +15,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/graphics/assets/Texture.h"
 #include "engine/graphics/particles/ParticleVertex.h"
+#include "engine/memory/MemoryManager.h"
 
 class BillboardProgram;
 class ParticleUpdateProgram;
-class Texture;
 
 // How many particles one update emits: the frame time plus the time carried over, in steps of
 // 1 / spawnRate. The carry is what is left of the frame's time below one step.
@@ -65,7 +66,7 @@ public:
     BillboardProgram* billboardProgram = nullptr;  // not owned
     ParticleUpdateProgram* updateProgram = nullptr;  // not owned
     GLuint randomTexture = 0;  // 1-D, three random numbers in [0, 1] per texel, on unit 3
-    Texture* sprite = nullptr;  // owned (plain new/delete); null when the system has none
+    OwnedObject<Texture> sprite;  // null when the system has none
     int32_t spriteUnit = 0;     // 1 once a sprite is loaded
     float time = 0.0f;          // sum of every deltaTime
     float spawnAccumulator = 0.0f;  // time not yet turned into new particles

@@ -5,6 +5,8 @@
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
 #include "engine/graphics/post/NoInputEffect.h"
+#include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/ShaderProgram.h"
 
 namespace {
 
@@ -20,11 +22,11 @@ BloomEffect::BloomEffect(const EffectDesc& desc) : EffectRender(desc) {
         EffectDesc passDesc = desc;
         passDesc.width = desc.width >> i;
         passDesc.height = desc.height >> i;
-        blurPasses[i] = std::make_unique<Blur2DEffect>(passDesc);
+        blurPasses[i] = MakeObject<Blur2DEffect>(passDesc);
     }
     EffectDesc filterDesc = desc;
     filterDesc.programs = {ProgramAt(desc.programs, 2)};
-    emissiveFilter = std::make_unique<ArithmeticEffect>(filterDesc);
+    emissiveFilter = MakeObject<ArithmeticEffect>(filterDesc);
     combineProgram = ProgramAt(desc.programs, 1);
     AddAlbedoOutput();
 }
@@ -48,24 +50,38 @@ void BloomEffect::Render() {
         blurPasses[i]->Render();
     }
 
+    combineGlow = passCount > 0 ? blurPasses[passCount - 1]->target.GetColourTexture(0)
+                                : emissiveFilter->target.GetColourTexture(0);
+    const EffectRender* image = chain != nullptr ? chain->GetCurrentEffect() : nullptr;
+    combineImage = image != nullptr ? image->GetAttachmentTexture(1) : 0;
     SetCachedActiveTexture(1);
     if (chain != nullptr) chain->BindInputTexture("Last");
     SetCachedViewport(0, 0, width, height);
+    if (combineToScreen) return;
 
     // The combine: the last blur result on unit 0, the tone-mapped image on unit 1.
     RenderProgramOverTarget(target, combineProgram);
 }
 
+void BloomEffect::DrawCombine() const {
+    if (combineProgram == nullptr) return;
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, combineGlow);
+    SetCachedActiveTexture(1);
+    glBindTexture(GL_TEXTURE_2D, combineImage);
+    combineProgram->Use();
+    DrawScreenQuad();
+}
+
 void BloomEffect::SetParams(const BloomParams& params) {
     passCount = std::min(params.passes, kMaxBloomPasses);
-    luminanceLimit = params.luminanceLimit;
     BlurParams blur;
     blur.filterSize = params.filterSize;
     blur.sampleCount = params.sampleCount;
     blur.a = params.a;
     blur.b = params.b;
     blur.c = params.c;
-    for (const std::unique_ptr<Blur2DEffect>& pass : blurPasses) pass->SetParams(blur);
+    for (const OwnedObject<Blur2DEffect>& pass : blurPasses) pass->SetParams(blur);
 }
 
 void BloomEffect::Resize(int32_t newWidth, int32_t newHeight) {

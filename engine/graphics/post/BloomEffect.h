@@ -6,10 +6,10 @@
 // Publishes "Albedo" followed by its id.
 
 #include <array>
-#include <memory>
 
 #include "engine/graphics/post/ArithmeticEffect.h"
 #include "engine/graphics/post/Blur2DEffect.h"
+#include "engine/memory/MemoryManager.h"
 
 constexpr int32_t kMaxBloomPasses = 8;
 
@@ -26,11 +26,18 @@ public:
     void SetParams(const BloomParams& params) override;
     // Its own target and the filter at the full size, blur pass i at the size >> i.
     void Resize(int32_t newWidth, int32_t newHeight) override;
+    // The combine of the last Render into whatever framebuffer and viewport are bound (used when
+    // combineToScreen left it out of Render).
+    void DrawCombine() const;
 
-    std::unique_ptr<ArithmeticEffect> emissiveFilter;
-    std::array<std::unique_ptr<Blur2DEffect>, kMaxBloomPasses> blurPasses;
+    OwnedObject<ArithmeticEffect> emissiveFilter;
+    std::array<OwnedObject<Blur2DEffect>, kMaxBloomPasses> blurPasses;
     ShaderProgram* combineProgram = nullptr;  // the second of the list
-    float luminanceLimit = 0.0f;  // kept from the level; no program reads it
+    // Set by the renderer for a frame whose window shows the bloom's result pixel for pixel: Render
+    // then leaves the combine to DrawCombine, which writes it straight into the window.
+    bool combineToScreen = false;
+    GLuint combineGlow = 0;   // the last Render's blurred glow
+    GLuint combineImage = 0;  // and the tone-mapped image under it
     // NOTE: the passes in use are the base's passCount; 0 or below skips the blurs, and the
     // combine then adds the unblurred filter result.
 };

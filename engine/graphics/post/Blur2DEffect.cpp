@@ -5,13 +5,7 @@
 Blur2DEffect::Blur2DEffect(const EffectDesc& desc) : EffectRender(desc), horizontal(desc) {
     if (!programs.empty()) program = dynamic_cast<BlurProgram*>(programs[0]);
     AddAlbedoOutput();
-    BlurParams params;
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.a = a;
-    params.b = b;
-    params.c = c;
-    SetParams(params);
+    SetParams(BlurParams());
 }
 
 void Blur2DEffect::Render() {
@@ -21,20 +15,17 @@ void Blur2DEffect::Render() {
     glBindTexture(GL_TEXTURE_2D, target.GetColourTexture(0));
 }
 
-void Blur2DEffect::SetParams(const BlurParams& params) {
-    filterSize = params.filterSize;
-    sampleCount = ClampBlurSampleCount(params.sampleCount);
-    a = params.a;
-    b = params.b;
-    c = params.c;
-    BlurParams horizontalParams = params;
+void Blur2DEffect::SetParams(const BlurParams& newParams) {
+    BlurParams horizontalParams = newParams;
     horizontalParams.direction = kBlurHorizontal;
     horizontal.SetParams(horizontalParams);
+    params = horizontal.params;
+    params.direction = kBlurVertical;
     UpdateKernel();
 }
 
-void Blur2DEffect::GetParams(BlurParams& params) const {
-    horizontal.GetParams(params);
+void Blur2DEffect::GetParams(BlurParams& read) const {
+    horizontal.GetParams(read);
 }
 
 void Blur2DEffect::Resize(int32_t newWidth, int32_t newHeight) {
@@ -44,12 +35,5 @@ void Blur2DEffect::Resize(int32_t newWidth, int32_t newHeight) {
 }
 
 void Blur2DEffect::UpdateKernel() {
-    BlurParams params;
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.direction = kBlurVertical;
-    params.a = a;
-    params.b = b;
-    params.c = c;
     kernel = ComputeBlurKernel(params, width, height);
 }

@@ -23,10 +23,6 @@ public:
 
     BlurEffect horizontal;
     BlurProgram* program = nullptr;  // the first of the list, when it is a blur program
-    float filterSize = 2.5f;
-    int32_t sampleCount = 7;
-    float a = 0.0f;
-    float b = 0.0f;
-    float c = 1.0f;
-    BlurKernel kernel;  // always vertical
+    BlurParams params;               // always vertical; the sample count clamped to 1..7
+    BlurKernel kernel;
 };

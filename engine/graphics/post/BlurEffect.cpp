@@ -33,14 +33,16 @@ BlurKernel ComputeBlurKernel(const BlurParams& params, int32_t width, int32_t he
 
 void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurKernel& kernel) {
     target.Bind();
-    glClear(target.GetClearMask());
-    if (program != nullptr) {
+    if (program == nullptr) {
+        glClear(target.GetClearMask());
+    } else {
         program->Use();
         glUniformMatrix4fv(program->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
         glUniform1i(program->textureMap, 0);
         glUniform1i(program->sampleSize, kernel.sampleCount);
-        glUniform1fv(program->weight, kernel.sampleCount, kernel.weights);
-        glUniform2fv(program->samplePoints, kernel.sampleCount, glm::value_ptr(kernel.offsets[0]));
+        // The shader always takes kMaxBlurSamples taps: those past the count carry weight 0.
+        glUniform1fv(program->weight, kMaxBlurSamples, kernel.weights);
+        glUniform2fv(program->samplePoints, kMaxBlurSamples, glm::value_ptr(kernel.offsets[0]));
         DrawScreenQuad();
     }
     BindDefaultFrameBuffer();
@@ -56,20 +58,16 @@ void BlurEffect::Render() {
     RenderBlurPass(target, program, kernel);
 }
 
-void BlurEffect::SetParams(const BlurParams& params) {
-    direction = params.direction;
-    filterSize = params.filterSize;
-    sampleCount = ClampBlurSampleCount(params.sampleCount);
-    a = params.a;
-    b = params.b;
-    c = params.c;
+void BlurEffect::SetParams(const BlurParams& newParams) {
+    params = newParams;
+    params.sampleCount = ClampBlurSampleCount(newParams.sampleCount);
     UpdateKernel();
 }
 
-void BlurEffect::GetParams(BlurParams& params) const {
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.direction = direction;
+void BlurEffect::GetParams(BlurParams& read) const {
+    read.filterSize = params.filterSize;
+    read.sampleCount = params.sampleCount;
+    read.direction = params.direction;
 }
 
 void BlurEffect::Resize(int32_t newWidth, int32_t newHeight) {
@@ -78,12 +76,5 @@ void BlurEffect::Resize(int32_t newWidth, int32_t newHeight) {
 }
 
 void BlurEffect::UpdateKernel() {
-    BlurParams params;
-    params.filterSize = filterSize;
-    params.sampleCount = sampleCount;
-    params.direction = direction;
-    params.a = a;
-    params.b = b;
-    params.c = c;
     kernel = ComputeBlurKernel(params, width, height);
 }

@@ -27,8 +27,9 @@ int32_t ClampBlurSampleCount(int32_t sampleCount);
 // (a zero denominator) gets weight 0. The sample count is clamped first.
 BlurKernel ComputeBlurKernel(const BlurParams& params, int32_t width, int32_t height);
 
-// Binds the target, clears it, draws the input on the active unit through the blur program with
-// the kernel, and goes back to the default framebuffer. A missing program leaves the target clear.
+// Binds the target, draws the input on the active unit over the whole target through the blur
+// program with the kernel, and goes back to the default framebuffer. A missing program clears
+// the target instead.
 void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurKernel& kernel);
 
 class BlurEffect : public EffectRender {
@@ -47,11 +48,6 @@ public:
     void UpdateKernel();
 
     BlurProgram* program = nullptr;  // the first of the list, when it is a blur program
-    float filterSize = 2.5f;
-    int32_t sampleCount = 7;
-    int32_t direction = kBlurHorizontal;  // a BlurType
-    float a = 0.0f;
-    float b = 0.0f;
-    float c = 1.0f;
+    BlurParams params;               // the sample count clamped to 1..7
     BlurKernel kernel;
 };

@@ -11,8 +11,8 @@
 namespace {
 
 template <typename T>
-EffectRender* CreateEffectOf(const EffectDesc& desc) {
-    return new T(desc);
+OwnedObject<EffectRender> CreateEffectOf(const EffectDesc& desc) {
+    return MakeObject<T>(desc);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void EffectChain::RegisterFactory(const std::string& name, EffectFactory factory
     factories.emplace(name, factory);
 }
 
-EffectRender* EffectChain::CreateByName(const std::string& name, const EffectDesc& desc) const {
+OwnedObject<EffectRender> EffectChain::CreateByName(const std::string& name, const EffectDesc& desc) const {
     auto found = factories.find(name);
     if (found == factories.end()) return nullptr;
     return found->second(desc);
@@ -43,9 +43,10 @@ EffectRender* EffectChain::AddEffect(const std::string& name, EffectDesc desc) {
     count += 1;
     desc.id = count;
     desc.chain = this;
-    EffectRender* effect = CreateByName(name, desc);
-    if (effect == nullptr) return nullptr;
-    effects.emplace_back(effect);
+    OwnedObject<EffectRender> made = CreateByName(name, desc);
+    if (made == nullptr) return nullptr;
+    EffectRender* effect = made.get();
+    effects.push_back(std::move(made));
     // Room for every output at load: the map is refilled each frame.
     publishedOutputs.reserve(publishedOutputs.capacity() + effect->outputs.size());
     return effect;
@@ -58,7 +59,7 @@ void EffectChain::CreateFirstEffect(ShaderProgram* program) {
     desc.height = 720;
     desc.passCount = 1;
     desc.programs = {program};
-    first = std::make_unique<FirstEffect>(desc);
+    first = MakeObject<FirstEffect>(desc);
     publishedOutputs.reserve(publishedOutputs.capacity() + first->outputs.size());
     outputProgram = program;
     current = first.get();
@@ -75,7 +76,7 @@ void EffectChain::RegisterFirstOutputs() {
 
 void EffectChain::Run() {
     current = first.get();
-    for (const std::unique_ptr<EffectRender>& effect : effects) {
+    for (const OwnedObject<EffectRender>& effect : effects) {
         effect->BindInputs(*this);
         effect->Render();
         Publish(*effect);

@@ -9,16 +9,16 @@
 // texture with the output program.
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/post/EffectRender.h"
 #include "engine/graphics/post/FirstEffect.h"
+#include "engine/memory/MemoryManager.h"
 
 class ShaderProgram;
 
-using EffectFactory = EffectRender* (*)(const EffectDesc& desc);
+using EffectFactory = OwnedObject<EffectRender> (*)(const EffectDesc& desc);
 
 class EffectChain {
 public:
@@ -31,7 +31,7 @@ public:
     // Enters a factory under a name; a name already registered keeps its factory.
     void RegisterFactory(const std::string& name, EffectFactory factory);
     // A new effect from the named factory, or null for an unknown name.
-    EffectRender* CreateByName(const std::string& name, const EffectDesc& desc) const;
+    OwnedObject<EffectRender> CreateByName(const std::string& name, const EffectDesc& desc) const;
     // Counts the effect (even an unknown name advances the count), gives the description the new
     // count as its id and this chain, and appends the new effect. Null for an unknown name.
     EffectRender* AddEffect(const std::string& name, EffectDesc desc);
@@ -54,7 +54,7 @@ public:
     FirstEffect* GetFirstEffect() const { return first.get(); }
     EffectRender* GetCurrentEffect() const { return current; }
     ShaderProgram* GetOutputProgram() const { return outputProgram; }
-    const std::vector<std::unique_ptr<EffectRender>>& GetEffects() const { return effects; }
+    const std::vector<OwnedObject<EffectRender>>& GetEffects() const { return effects; }
     int32_t GetCount() const { return count; }
     // The texture a published name resolves to, 0 when the name is not published.
     GLuint FindOutputTexture(const char* name) const;
@@ -72,9 +72,9 @@ private:
     const PublishedOutput* FindOutput(const char* name) const;
 
     std::map<std::string, EffectFactory> factories;
-    std::vector<std::unique_ptr<EffectRender>> effects;
+    std::vector<OwnedObject<EffectRender>> effects;
     std::vector<PublishedOutput> publishedOutputs;  // first entry of a name wins
-    std::unique_ptr<FirstEffect> first;
+    OwnedObject<FirstEffect> first;
     EffectRender* current = nullptr;
     ShaderProgram* outputProgram = nullptr;  // not owned
     int32_t count = 0;

@@ -7,8 +7,11 @@
 
 namespace {
 
+// A post effect draws one screen quad over its whole target with depth testing off in effect
+// (no depth attachment), so it needs neither a depth buffer nor a clear before drawing.
 FrameBufferDesc DefaultTargetDesc(const EffectDesc& desc) {
     FrameBufferDesc target;
+    target.depthMode = kDepthNone;
     target.width = desc.width;
     target.height = desc.height;
     return target;

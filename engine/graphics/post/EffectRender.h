@@ -1,7 +1,7 @@
 #pragma once
 // The base of every post effect of the EffectChain: it owns the effect's render target, the names
 // under which the chain publishes the target's textures, and the programs it draws with (not
-// owned). Effects are made with ordinary allocation and deleted through the virtual destructor.
+// owned). Effects are made by NewObject and deleted through the virtual destructor (DeleteObject).
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ class ShaderProgram;
 
 // What every effect constructor is given.
 struct EffectDesc {
-    int32_t size = 40;
+    int32_t size = 40;      // the record's size in bytes on its first platform; nothing reads it
     int32_t id = 0;         // number in the chain, set by EffectChain::AddEffect; 0 for the first effect
     int32_t width = 1280;   // target size in pixels
     int32_t height = 720;
@@ -35,7 +35,7 @@ inline void EffectNoOp(const void* /*params*/) {}
 
 class EffectRender {
 public:
-    // Copies the description and creates one RGBA float target of its size (depth renderbuffer).
+    // Copies the description and creates one RGBA float target of its size (no depth attachment).
     // Adds no output.
     explicit EffectRender(const EffectDesc& desc);
     virtual ~EffectRender();

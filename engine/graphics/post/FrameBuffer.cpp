@@ -60,6 +60,8 @@ void FrameBuffer::Create(const FrameBufferDesc& description) {
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
                                depthTexture, 0);
         desc.clearMask |= GL_STENCIL_BUFFER_BIT;
+    } else if (desc.depthMode == kDepthNone) {
+        desc.clearMask = GL_COLOR_BUFFER_BIT;
     } else {
         glGenRenderbuffers(1, &depthRenderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, depthRenderbuffer);

@@ -11,6 +11,7 @@
 
 constexpr int32_t kMaxColourTargets = 8;
 constexpr int32_t kDepthRenderbuffer = 0;    // depth mode: a depth renderbuffer, one draw buffer
+constexpr int32_t kDepthNone = 1;            // depth mode: no depth attachment, one draw buffer
 constexpr int32_t kDepthStencilTexture = 4;  // depth mode: a depth-stencil texture, all colour targets drawn
 
 // The description of a render target.

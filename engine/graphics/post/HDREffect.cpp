@@ -12,8 +12,9 @@ HDREffect::HDREffect(const EffectDesc& desc) : EffectRender(desc) {
 
 void HDREffect::Render() {
     target.Bind();
-    glClear(target.GetClearMask());
-    if (program != nullptr) {
+    if (program == nullptr) {
+        glClear(target.GetClearMask());
+    } else {
         program->Use();
         // A uniform the program does not have (-1) is left out; the luminance maps are not set.
         if (program->gHDRMap != -1) glUniform1i(program->gHDRMap, 0);

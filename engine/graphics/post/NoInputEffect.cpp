@@ -14,11 +14,12 @@ void NoInputEffect::Render() {
 
 void RenderProgramOverTarget(const FrameBuffer& target, ShaderProgram* program) {
     target.Bind();
-    glClear(target.GetClearMask());
-    // A program missing from the configuration was reported at start-up: the target stays clear.
     if (program != nullptr) {
         program->Use();
-        DrawScreenQuad();
+        DrawScreenQuad();  // covers the whole target
+    } else {
+        // A program missing from the configuration was reported at start-up: the target stays clear.
+        glClear(target.GetClearMask());
     }
     BindDefaultFrameBuffer();
 }

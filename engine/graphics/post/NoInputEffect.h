@@ -13,6 +13,7 @@ public:
     ShaderProgram* program = nullptr;  // the first of the list; null draws nothing
 };
 
-// Binds the target, clears it, draws the program over it with the screen quad and goes back to
-// the default framebuffer. Shared by NoInputEffect and ArithmeticEffect.
+// Binds the target, draws the program over all of it with the screen quad (a missing program
+// clears it instead) and goes back to the default framebuffer. Shared by NoInputEffect and
+// ArithmeticEffect.
 void RenderProgramOverTarget(const FrameBuffer& target, ShaderProgram* program);

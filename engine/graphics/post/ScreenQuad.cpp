@@ -72,11 +72,10 @@ void CreateScreenQuad() {
 }
 
 void DrawScreenQuad() {
+    // The quad's vertex array holds its element buffer and attributes.
     glBindVertexArray(g_ScreenQuad.vertexArray);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_ScreenQuad.indexBuffer);
     glDrawElements(GL_TRIANGLES, g_ScreenQuad.indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
-    DisableQuadAttributes();
 }
 
 void DestroyScreenQuad() {

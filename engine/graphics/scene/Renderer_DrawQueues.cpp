@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/graphics/scene/SceneDraw.h"
 #include "engine/mathphysics/Transform.h"
 
 namespace {
 
-void QueuePool(Renderer& renderer, std::vector<RenderInstance*>& pool, uint32_t poolKey) {
+void QueuePool(Renderer& renderer, OwnedList<RenderInstance>& pool, uint32_t poolKey) {
     for (size_t i = 0; i < pool.size(); ++i) {
         RenderInstance& instance = *pool[i];
         if (!instance.visible) continue;
@@ -29,6 +30,25 @@ void QueuePool(Renderer& renderer, std::vector<RenderInstance*>& pool, uint32_t 
     }
 }
 
+// Reorders each pool's part of the sorted opaque queue nearest first (by the instance origin's
+// distance from the eye, ties by key), so that the depth test rejects hidden fragments before
+// they are shaded. Only exactly coplanar surfaces can come out differently: the first drawn wins.
+void SortNearestFirst(Renderer& renderer, std::vector<DrawKey>& queue, std::vector<DepthOrderedKey>& scratch) {
+    const glm::vec3 eye = GetEyePosition(*renderer.currentCamera);
+    scratch.clear();
+    for (DrawKey key : queue) {
+        const glm::vec3 origin(GetKeyedInstance(renderer.assets, key).world[3]);
+        const glm::vec3 offset = origin - eye;
+        scratch.push_back(DepthOrderedKey{IsAnimatedDrawKey(key), glm::dot(offset, offset), key});
+    }
+    std::sort(scratch.begin(), scratch.end(), [](const DepthOrderedKey& a, const DepthOrderedKey& b) {
+        if (a.animated != b.animated) return b.animated;
+        if (a.distanceSquared != b.distanceSquared) return a.distanceSquared < b.distanceSquared;
+        return a.key < b.key;
+    });
+    for (size_t i = 0; i < scratch.size(); ++i) queue[i] = scratch[i].key;
+}
+
 // The clip the instance plays, or null when its index is not in the template's list.
 const Animation* FindClip(const RenderInstance& instance) {
     const std::vector<Animation*>& clips = instance.objectTemplate->animations;
@@ -46,12 +66,13 @@ void Renderer::BuildDrawQueues() {
     QueuePool(*this, assets.staticPool, kStaticPoolKey);
     QueuePool(*this, assets.animatedPool, kAnimatedPoolKey);
     std::sort(opaqueQueue.begin(), opaqueQueue.end());
+    SortNearestFirst(*this, opaqueQueue, opaqueDepthOrder);
     std::sort(shadowQueue.begin(), shadowQueue.end());
     std::sort(blendedQueue.begin(), blendedQueue.end());
 }
 
 void Renderer::UpdateBonePalettes() {
-    for (RenderInstance* instance : assets.animatedPool) {
+    for (const OwnedObject<RenderInstance>& instance : assets.animatedPool) {
         if (!instance->visible) continue;
         std::fill(instance->bonePalette.begin(), instance->bonePalette.end(), glm::mat4(1.0f));
         // A clip or skeleton that is not there leaves the bind pose (identity palette).

@@ -166,6 +166,24 @@ glm::mat4 BeginShadowedPass(const Renderer& renderer) {
     return GetShadowBias() * renderer.lightViewProjection;
 }
 
+// The lit programs of this frame: without the point-light loop while no point light is
+// registered (the same picture: the loop would run no time).
+StaticProgram* PickStaticLit(const Renderer& renderer) {
+    const FramePrograms& programs = renderer.framePrograms;
+    if (renderer.pointLights.empty() && programs.staticLitNoPointLights != nullptr) {
+        return programs.staticLitNoPointLights;
+    }
+    return programs.staticLit;
+}
+
+AnimatedProgram* PickAnimatedLit(const Renderer& renderer) {
+    const FramePrograms& programs = renderer.framePrograms;
+    if (renderer.pointLights.empty() && programs.animatedLitNoPointLights != nullptr) {
+        return programs.animatedLitNoPointLights;
+    }
+    return programs.animatedLit;
+}
+
 void SetStencil(GLenum function, GLenum fail, GLenum depthFail, GLenum depthPass) {
     glStencilFunc(function, kStencilVisible, kStencilMask);
     glStencilOp(fail, depthFail, depthPass);
@@ -176,8 +194,8 @@ void SetStencil(GLenum function, GLenum fail, GLenum depthFail, GLenum depthPass
 void Renderer::RenderOpaquePass() {
     const glm::mat4 shadowBias = BeginShadowedPass(*this);
     SceneBindings bindings;
-    StaticProgram* staticLit = dynamic_cast<StaticProgram*>(staticProgram);
-    AnimatedProgram* animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram);
+    StaticProgram* staticLit = PickStaticLit(*this);
+    AnimatedProgram* animatedLit = PickAnimatedLit(*this);
 
     // Static geometry sets stencil 0 wherever it covers.
     SetCachedStencilTest(true);
@@ -197,8 +215,7 @@ void Renderer::RenderOpaquePass() {
     // X-ray: the animated objects again, without depth test, where they were hidden.
     SetStencil(GL_NOTEQUAL, GL_KEEP, GL_KEEP, GL_KEEP);
     SetCachedDepthTest(false);
-    DrawAnimatedFlat(*this, dynamic_cast<AnimatedColorProgram*>(animatedColorProgram), opaqueQueue,
-                     FlatColour::Silhouette, false, bindings);
+    DrawAnimatedFlat(*this, framePrograms.animatedFlat, opaqueQueue, FlatColour::Silhouette, false, bindings);
 
     SetCachedDepthTest(true);
     SetCachedStencilTest(false);
@@ -213,12 +230,12 @@ void Renderer::RenderParticles() {
     // A registered system has both programs (its Init needs them); without them there is none.
     if (particleUpdateProgram != nullptr && billboardProgram != nullptr) {
         particleUpdateProgram->Use();
-        for (ParticleSystem* system : particleSystems) {
+        for (const OwnedObject<ParticleSystem>& system : particleSystems) {
             if (system->active) system->Update();
         }
         billboardProgram->Use();
         const glm::vec3 eye = GetEyePosition(*currentCamera);
-        for (ParticleSystem* system : particleSystems) {
+        for (const OwnedObject<ParticleSystem>& system : particleSystems) {
             if (system->active) system->Render(eye, viewProjection);
         }
     }
@@ -229,8 +246,8 @@ void Renderer::RenderParticles() {
 void Renderer::RenderBlendedPass() {
     const glm::mat4 shadowBias = BeginShadowedPass(*this);
     SceneBindings bindings;
-    StaticColorProgram* staticFlat = dynamic_cast<StaticColorProgram*>(staticColorProgram);
-    AnimatedColorProgram* animatedFlat = dynamic_cast<AnimatedColorProgram*>(animatedColorProgram);
+    StaticColorProgram* staticFlat = framePrograms.staticFlat;
+    AnimatedColorProgram* animatedFlat = framePrograms.animatedFlat;
 
     // Depth and stencil only: 0xFF wherever a blended object passes the depth test.
     SetCachedStencilTest(true);
@@ -245,11 +262,11 @@ void Renderer::RenderBlendedPass() {
     SetCachedBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetStencil(GL_EQUAL, GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (StaticProgram* staticLit = dynamic_cast<StaticProgram*>(staticProgram)) {
+    if (StaticProgram* staticLit = PickStaticLit(*this)) {
         BeginStaticLit(*this, *staticLit);
         DrawStaticLit(*this, *staticLit, blendedQueue, shadowBias, bindings);
     }
-    if (AnimatedProgram* animatedLit = dynamic_cast<AnimatedProgram*>(animatedProgram)) {
+    if (AnimatedProgram* animatedLit = PickAnimatedLit(*this)) {
         BeginLitProgram(*this, *animatedLit);
         DrawAnimatedLit(*this, *animatedLit, blendedQueue, shadowBias, bindings);
     }

@@ -11,7 +11,7 @@ namespace {
 
 // Binds list[index] on its unit (or no texture on `fallbackUnit` when the index is not in the
 // list) unless `bound` already holds that index.
-void BindListTexture(const std::vector<Texture*>& list, int32_t index, int32_t fallbackUnit, int32_t& bound) {
+void BindListTexture(const OwnedList<Texture>& list, int32_t index, int32_t fallbackUnit, int32_t& bound) {
     if (index == bound) return;
     bound = index;
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
@@ -33,14 +33,14 @@ size_t FindFirstAnimatedKey(const std::vector<DrawKey>& queue) {
 }
 
 RenderInstance& GetKeyedInstance(const AssetStore& assets, DrawKey key) {
-    const std::vector<RenderInstance*>& pool = IsAnimatedDrawKey(key) ? assets.animatedPool : assets.staticPool;
+    const OwnedList<RenderInstance>& pool = IsAnimatedDrawKey(key) ? assets.animatedPool : assets.staticPool;
     return *pool[GetDrawKeyIndex(key)];
 }
 
 const Model* FindTemplateModel(const AssetStore& assets, const ObjectTemplate& objectTemplate) {
     const int32_t index = objectTemplate.model;
     if (index < 0 || static_cast<size_t>(index) >= assets.models.size()) return nullptr;
-    return assets.models[index];
+    return assets.models[index].get();
 }
 
 void BindColourTexture(const AssetStore& assets, const ObjectTemplate& objectTemplate, SceneBindings& bindings) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/scene/ShadowMap.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,56 @@ ShadowMap::~ShadowMap() {
     Destroy();
 }
 
+namespace {
+
+constexpr size_t kReservedStaticCasters = 1024;  // the static pool's key range
+
+GLuint MakeDepthTexture(int32_t width, int32_t height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    return texture;
+}
+
+// A framebuffer with `depthTexture` as its depth and no colour target.
+GLuint MakeDepthFramebuffer(GLuint depthTexture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        std::fprintf(stderr, "ShadowMap: framebuffer incomplete (status 0x%x); shadows may be missing\n",
+                     static_cast<unsigned>(status));
+    }
+    return framebuffer;
+}
+
+void DeleteFramebuffer(GLuint& framebuffer) {
+    if (framebuffer == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    framebuffer = 0;
+}
+
+void DeleteTexture(GLuint& texture) {
+    if (texture == 0) return;
+    glDeleteTextures(1, &texture);
+    texture = 0;
+}
+
+}  // namespace
+
 void ShadowMap::Init(ShadowMapStaticProgram* staticShadowProgram,
                      ShadowMapAnimatedProgram* animatedShadowProgram) {
     width = kShadowMapSize;
@@ -19,55 +70,51 @@ void ShadowMap::Init(ShadowMapStaticProgram* staticShadowProgram,
     animatedProgram = animatedShadowProgram;
 
     SetCachedActiveTexture(unit);
-    glGenTextures(1, &depthTexture);
+    depthTexture = MakeDepthTexture(width, height);
+    staticDepthTexture = MakeDepthTexture(width, height);
     glBindTexture(GL_TEXTURE_2D, depthTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-    const float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-
-    glGenRenderbuffers(1, &colourRenderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, colourRenderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourRenderbuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stderr, "ShadowMap: framebuffer incomplete (status 0x%x); shadows may be missing\n",
-                     static_cast<unsigned>(status));
-    }
+    framebuffer = MakeDepthFramebuffer(depthTexture);
+    staticFramebuffer = MakeDepthFramebuffer(staticDepthTexture);
+    staticKeys.reserve(kReservedStaticCasters);
+    staticWorlds.reserve(kReservedStaticCasters);
+    frameWorlds.reserve(kReservedStaticCasters);
+    staticDepthValid = false;
 }
 
-void ShadowMap::BeginPass() {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void ShadowMap::BeginStaticPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, staticFramebuffer);
     SetCachedViewport(0, 0, width, height);
     SetCachedDepthTest(true);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void ShadowMap::BeginFromStaticDepth() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, staticFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    SetCachedViewport(0, 0, width, height);
+    SetCachedDepthTest(true);
+}
+
+bool ShadowMap::TakeStaticCasters(const uint64_t* keys, size_t count, const glm::mat4& lightViewProjection) {
+    if (staticDepthValid && staticLight == lightViewProjection && frameWorlds == staticWorlds &&
+        std::equal(keys, keys + count, staticKeys.begin(), staticKeys.end())) {
+        return false;
+    }
+    staticKeys.assign(keys, keys + count);
+    staticWorlds.assign(frameWorlds.begin(), frameWorlds.end());
+    staticLight = lightViewProjection;
+    staticDepthValid = true;
+    return true;
+}
+
 void ShadowMap::Destroy() {
-    if (framebuffer != 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer);
-        framebuffer = 0;
-    }
-    if (depthTexture != 0) {
-        glDeleteTextures(1, &depthTexture);
-        depthTexture = 0;
-    }
-    if (colourRenderbuffer != 0) {
-        glDeleteRenderbuffers(1, &colourRenderbuffer);
-        colourRenderbuffer = 0;
-    }
+    DeleteFramebuffer(framebuffer);
+    DeleteFramebuffer(staticFramebuffer);
+    DeleteTexture(depthTexture);
+    DeleteTexture(staticDepthTexture);
+    staticDepthValid = false;
 }
 
 glm::mat4 ComputeLightProjection() {

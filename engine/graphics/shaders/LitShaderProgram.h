@@ -15,7 +15,7 @@ public:
     // Uniform locations, -1 when the linked program has no such uniform.
     GLint wvpMatrix = -1;      // mat4: the instance's world-view-projection
     GLint worldMatrix = -1;    // mat4: the instance's world matrix
-    GLint viewMatrix = -1;     // not set by the engine
+    GLint viewMatrix = -1;     // fetched for shaders that declare it; no pass needs a view matrix apart from wvp
     GLint uvMatrix = -1;       // mat3: the instance's texture-coordinate transform
     GLint eye = -1;            // vec3: the camera position in world space
     LightLocations lights;     // gDirLight, gNumPointLights, gPointLights[0..4]

@@ -23,7 +23,15 @@
 #include "engine/graphics/shaders/UIProgram.h"
 #include "engine/memory/MemoryManager.h"
 
+#include <cstdio>
+
 namespace {
+
+bool IsLinked(GLuint program) {
+    GLint status = GL_FALSE;
+    if (program != 0) glGetProgramiv(program, GL_LINK_STATUS, &status);
+    return status != GL_FALSE;
+}
 
 template <typename T>
 ShaderProgram* CreateProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
@@ -31,6 +39,11 @@ ShaderProgram* CreateProgram(ProgramRegistry& registry, const std::string& name,
     T* program = NewObject<T>();
     program->Attach(fragment, vertex, geometry);
     program->Init();
+    if (!IsLinked(program->program)) {
+        std::fprintf(stderr, "SHADERS: program \"%s\" does not link; not registered\n", name.c_str());
+        DeleteObject(program);
+        return nullptr;
+    }
     if (!registry.Add(name, program)) {
         DeleteObject(program);
         return nullptr;
@@ -40,125 +53,37 @@ ShaderProgram* CreateProgram(ProgramRegistry& registry, const std::string& name,
 
 }  // namespace
 
-ShaderProgram* CreateShaderProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                   ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ShaderProgram>(registry, name, fragment, vertex, geometry);
-}
+const ProgramCreator CreateShaderProgram = &CreateProgram<ShaderProgram>;
+const ProgramCreator CreateColorProgram = &CreateProgram<ColorProgram>;
+const ProgramCreator CreateUIProgram = &CreateProgram<UIProgram>;
+const ProgramCreator CreateFontProgram = &CreateProgram<FontProgram>;
+const ProgramCreator CreateStaticProgram = &CreateProgram<StaticProgram>;
+const ProgramCreator CreateAnimatedProgram = &CreateProgram<AnimatedProgram>;
+const ProgramCreator CreateShadowMapStaticProgram = &CreateProgram<ShadowMapStaticProgram>;
+const ProgramCreator CreateShadowMapAnimatedProgram = &CreateProgram<ShadowMapAnimatedProgram>;
+const ProgramCreator CreateLaserProgram = &CreateProgram<LaserProgram>;
+const ProgramCreator CreateHDRProgram = &CreateProgram<HDRProgram>;
+const ProgramCreator CreateLumiFilterProgram = &CreateProgram<LumiFilterProgram>;
+const ProgramCreator CreateBlurProgram = &CreateProgram<BlurProgram>;
+const ProgramCreator CreateSimpleProgram = &CreateProgram<SimpleProgram>;
+const ProgramCreator CreateAccProgram = &CreateProgram<AccProgram>;
+const ProgramCreator CreateBillboardProgram = &CreateProgram<BillboardProgram>;
+const ProgramCreator CreateParticleUpdateProgram = &CreateProgram<ParticleUpdateProgram>;
+const ProgramCreator CreateAnimatedColorProgram = &CreateProgram<AnimatedColorProgram>;
+const ProgramCreator CreateStaticColorProgram = &CreateProgram<StaticColorProgram>;
+const ProgramCreator CreateBasicEffectProgram = &CreateProgram<BasicEffectProgram>;
+const ProgramCreator CreateArithOpProgram = &CreateProgram<ArithOpProgram>;
 
-ShaderProgram* CreateColorProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                  ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ColorProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateUIProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                               ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<UIProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateFontProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                 ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<FontProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateStaticProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                   ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<StaticProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateAnimatedProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                     ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<AnimatedProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateShadowMapStaticProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                            ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ShadowMapStaticProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateShadowMapAnimatedProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                              ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ShadowMapAnimatedProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateLaserProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                  ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<LaserProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateHDRProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<HDRProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateLumiFilterProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                       ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<LumiFilterProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateBlurProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                 ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<BlurProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateSimpleProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                   ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<SimpleProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateAccProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<AccProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateBillboardProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                      ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<BillboardProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateParticleUpdateProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                           ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ParticleUpdateProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateAnimatedColorProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                          ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<AnimatedColorProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateStaticColorProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                        ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<StaticColorProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateBasicEffectProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                        ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<BasicEffectProgram>(registry, name, fragment, vertex, geometry);
-}
-
-ShaderProgram* CreateArithOpProgram(ProgramRegistry& registry, const std::string& name, ShaderSource* fragment,
-                                    ShaderSource* vertex, ShaderSource* geometry) {
-    return CreateProgram<ArithOpProgram>(registry, name, fragment, vertex, geometry);
-}
-
+// In kind order; the entries are the same function addresses as the named creators above.
 const ProgramCreator ProgramFactory[kProgramKindCount] = {
-    CreateShaderProgram,
-    CreateColorProgram,
-    CreateUIProgram,
-    CreateFontProgram,
-    CreateStaticProgram,
-    CreateAnimatedProgram,
-    CreateShadowMapStaticProgram,
-    CreateShadowMapAnimatedProgram,
-    CreateLaserProgram,
-    CreateHDRProgram,
-    CreateLumiFilterProgram,
-    CreateBlurProgram,
-    CreateSimpleProgram,
-    CreateAccProgram,
-    CreateBillboardProgram,
-    CreateParticleUpdateProgram,
-    CreateAnimatedColorProgram,
-    CreateStaticColorProgram,
-    CreateBasicEffectProgram,
-    CreateArithOpProgram,
+    &CreateProgram<ShaderProgram>,          &CreateProgram<ColorProgram>,
+    &CreateProgram<UIProgram>,              &CreateProgram<FontProgram>,
+    &CreateProgram<StaticProgram>,          &CreateProgram<AnimatedProgram>,
+    &CreateProgram<ShadowMapStaticProgram>, &CreateProgram<ShadowMapAnimatedProgram>,
+    &CreateProgram<LaserProgram>,           &CreateProgram<HDRProgram>,
+    &CreateProgram<LumiFilterProgram>,      &CreateProgram<BlurProgram>,
+    &CreateProgram<SimpleProgram>,          &CreateProgram<AccProgram>,
+    &CreateProgram<BillboardProgram>,       &CreateProgram<ParticleUpdateProgram>,
+    &CreateProgram<AnimatedColorProgram>,   &CreateProgram<StaticColorProgram>,
+    &CreateProgram<BasicEffectProgram>,     &CreateProgram<ArithOpProgram>,
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Creation of programs by kind: the kind of a program entry (0 to 19) indexes ProgramFactory.
 // Every creator makes the program (through the MemoryManager), creates its GL program, stores and
-// attaches the present sources (fragment, vertex, geometry), runs Init (its result is not checked:
-// a program that fails to link is registered all the same) and registers it under the name.
-// It returns the registered program, or null when the name was already taken: the registry keeps
-// its first program and the new one, created and linked, is destroyed again.
+// attaches the present sources (fragment, vertex, geometry), runs Init and registers it under the
+// name. Init's own rule (say, a missing uniform) does not keep a linked program out; a program
+// that does not link is reported and destroyed. It returns the registered program, or null when
+// it did not link or the name was already taken (the registry keeps its first program).
 //
 //  0 ShaderProgram       5 AnimatedProgram            10 LumiFilterProgram  15 ParticleUpdateProgram
 //  1 ColorProgram        6 ShadowMapStaticProgram     11 BlurProgram        16 AnimatedColorProgram
@@ -26,33 +26,24 @@ constexpr int kProgramKindCount = 20;
 // The creators in kind order.
 extern const ProgramCreator ProgramFactory[kProgramKindCount];
 
-ShaderProgram* CreateShaderProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateColorProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateUIProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateFontProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateStaticProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateAnimatedProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                     ShaderSource*);
-ShaderProgram* CreateShadowMapStaticProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                            ShaderSource*);
-ShaderProgram* CreateShadowMapAnimatedProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                              ShaderSource*);
-ShaderProgram* CreateLaserProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateHDRProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateLumiFilterProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                       ShaderSource*);
-ShaderProgram* CreateBlurProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateSimpleProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateAccProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*, ShaderSource*);
-ShaderProgram* CreateBillboardProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                      ShaderSource*);
-ShaderProgram* CreateParticleUpdateProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                           ShaderSource*);
-ShaderProgram* CreateAnimatedColorProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                          ShaderSource*);
-ShaderProgram* CreateStaticColorProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                        ShaderSource*);
-ShaderProgram* CreateBasicEffectProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                        ShaderSource*);
-ShaderProgram* CreateArithOpProgram(ProgramRegistry&, const std::string&, ShaderSource*, ShaderSource*,
-                                    ShaderSource*);
+// The entries of the table, one per class (each is CreateProgram of its class, see the .cpp).
+extern const ProgramCreator CreateShaderProgram;
+extern const ProgramCreator CreateColorProgram;
+extern const ProgramCreator CreateUIProgram;
+extern const ProgramCreator CreateFontProgram;
+extern const ProgramCreator CreateStaticProgram;
+extern const ProgramCreator CreateAnimatedProgram;
+extern const ProgramCreator CreateShadowMapStaticProgram;
+extern const ProgramCreator CreateShadowMapAnimatedProgram;
+extern const ProgramCreator CreateLaserProgram;
+extern const ProgramCreator CreateHDRProgram;
+extern const ProgramCreator CreateLumiFilterProgram;
+extern const ProgramCreator CreateBlurProgram;
+extern const ProgramCreator CreateSimpleProgram;
+extern const ProgramCreator CreateAccProgram;
+extern const ProgramCreator CreateBillboardProgram;
+extern const ProgramCreator CreateParticleUpdateProgram;
+extern const ProgramCreator CreateAnimatedColorProgram;
+extern const ProgramCreator CreateStaticColorProgram;
+extern const ProgramCreator CreateBasicEffectProgram;
+extern const ProgramCreator CreateArithOpProgram;

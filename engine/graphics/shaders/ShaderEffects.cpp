@@ -50,7 +50,9 @@ void BuildShaderEffects(const ShaderEffectConfig& config, ShaderSourceLibrary& s
         ShaderSource* vertex = CheckStage(sources.GetVertexShader(entry.vertexKey), entry.vertexKey, entry, "vertex");
         ShaderSource* geometry =
             CheckStage(sources.GetGeometryShader(entry.geometryKey), entry.geometryKey, entry, "geometry");
-        if (ProgramFactory[entry.kind](programs, entry.name, fragment, vertex, geometry) == nullptr) {
+        // A program that does not link is reported by the factory; a taken name here.
+        if (ProgramFactory[entry.kind](programs, entry.name, fragment, vertex, geometry) == nullptr &&
+            programs.Get(entry.name) != nullptr) {
             std::fprintf(stderr, "SHADERS: a program named \"%s\" is already registered; the later one is dropped\n",
                          entry.name.c_str());
         }

@@ -104,3 +104,9 @@ bool CheckShaderCompile(GLuint shader) {
     host::ShowMessageBox("Shader Error", log.data());
     return false;
 }
+
+std::string ShaderSource::GetVersion() const {
+    const std::string directive = "#version ";
+    if (versionLine.compare(0, directive.size(), directive) != 0) return std::string();
+    return versionLine.substr(directive.size(), versionLine.size() - directive.size() - 1);
+}

@@ -42,6 +42,8 @@ public:
     const std::string& GetPath() const { return path; }
     const std::string& GetHeader() const { return header; }
     const std::string& GetVersionLine() const { return versionLine; }
+    // The version as configured ("330 core"), without the directive.
+    std::string GetVersion() const;
     // The file's text, held from a successful compilation until the next reload.
     const std::string& GetText() const { return text; }
     bool HasText() const { return hasText; }

@@ -27,7 +27,9 @@ ShaderSource* FindShader(const ShaderSourceLibrary::SourceMap& map, const std::s
 
 }  // namespace
 
-ShaderSourceLibrary::~ShaderSourceLibrary() {
+ShaderSourceLibrary::~ShaderSourceLibrary() { Clear(); }
+
+void ShaderSourceLibrary::Clear() {
     ClearFragmentShaders();
     ClearVertexShaders();
     ClearGeometryShaders();

@@ -31,6 +31,8 @@ public:
     void ClearFragmentShaders();
     void ClearVertexShaders();
     void ClearGeometryShaders();
+    // All three, fragment first.
+    void Clear();
 
     // The source under the key, or null (an empty or unknown key means "no shader of this stage").
     ShaderSource* GetFragmentShader(const std::string& key) const;

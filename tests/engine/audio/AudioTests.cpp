@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 
-#include "host/RecordingSoundDevice.h"
+#include "tests/support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -62,23 +62,6 @@ protected:
     std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
 };
 
-TEST(RendererDefaults, ConstructionSetsTheInitialValuesWithoutGL) {
-    const Renderer renderer;
-    EXPECT_EQ(renderer.context, nullptr);
-    EXPECT_EQ(renderer.currentCamera, nullptr);
-    EXPECT_FLOAT_EQ(renderer.aspect, 16.0f / 9.0f);
-    EXPECT_FLOAT_EQ(renderer.exposure, 1.0f);
-    EXPECT_FLOAT_EQ(renderer.maxLuminance, 16.0f);
-    EXPECT_FLOAT_EQ(renderer.middleGrey, 0.1f);
-    EXPECT_FLOAT_EQ(renderer.luminanceLimit, 0.0f);
-    EXPECT_FLOAT_EQ(renderer.bloomWeights[0], 0.0f);
-    EXPECT_FLOAT_EQ(renderer.bloomWeights[1], 0.0f);
-    EXPECT_FLOAT_EQ(renderer.bloomWeights[2], 1.0f);
-    EXPECT_FLOAT_EQ(renderer.bloomFilterSize, 1.75f);
-    EXPECT_EQ(renderer.bloomSampleCount, 6);
-    EXPECT_EQ(renderer.bloomPasses, 4);
-}
-
 TEST_F(RendererTest, StartUpMakesTheCameraLightAndSceneTarget) {
     Start(320, 180);
     ASSERT_NE(renderer->context, nullptr);

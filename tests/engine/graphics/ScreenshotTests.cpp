@@ -12,7 +12,7 @@
 
 namespace {
 
-// The back buffer of a 40x30 window: the top 10 rows red, the rest blue.
+// The back buffer of a 40x30 window: the top 10 rows red, the rest blue with alpha 0.25.
 class ScreenshotTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -21,7 +21,7 @@ protected:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDrawBuffer(GL_BACK);
         SetCachedViewport(0, 0, kWidth, kHeight);
-        SetCachedClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+        SetCachedClearColor(0.0f, 0.0f, 1.0f, 0.25f);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, kHeight - 10, kWidth, 10);
@@ -46,7 +46,7 @@ TEST_F(ScreenshotTest, ReadsTheBackBufferTopRowFirst) {
     EXPECT_EQ(pixels[bottomLeft + 2], 255);
 }
 
-TEST_F(ScreenshotTest, SavesAPngWhoseFirstRowIsTheTopOfTheWindow) {
+TEST_F(ScreenshotTest, SavesAnOpaquePngWhoseFirstRowIsTheTopOfTheWindow) {
     const std::string path = std::string(OSTRAVEL_BINARY_DIR) + "/test-home/screenshot-test.png";
     std::remove(path.c_str());
     ilInit();
@@ -68,6 +68,7 @@ TEST_F(ScreenshotTest, SavesAPngWhoseFirstRowIsTheTopOfTheWindow) {
     const size_t lastRow = static_cast<size_t>(kHeight - 1) * kWidth * 4;
     EXPECT_EQ(data[lastRow], 0);
     EXPECT_EQ(data[lastRow + 2], 255);
+    EXPECT_EQ(data[lastRow + 3], 255) << "the back buffer's alpha is not the picture's";
     ilDeleteImages(1, &image);
     ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
 }

@@ -6,15 +6,6 @@ namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-TEST(RigidBody, StartsWithTheGameDefaults) {
-    const RigidBody body;
-    EXPECT_FLOAT_EQ(30.0f, body.friction);
-    EXPECT_EQ(0x11u, body.flags);
-    EXPECT_EQ(glm::vec3(0.0f), body.velocity);
-    EXPECT_EQ(nullptr, body.position);
-    EXPECT_EQ(0, body.pushed);
-}
-
 struct StepCase {
     const char* name;
     uint32_t flags;

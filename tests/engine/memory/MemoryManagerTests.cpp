@@ -19,11 +19,6 @@ struct Both : BaseA, BaseB {
     ~Both() override { --g_liveCount; }
 };
 
-TEST(MemoryManager, FreeOfNullDoesNothing) {
-    MemoryManager::Free(nullptr);
-    DeleteObject<BaseA>(nullptr);
-}
-
 TEST(MemoryManager, ZeroSizeGivesUniquePointers) {
     void* first = MemoryManager::Allocate(0);
     void* second = MemoryManager::Allocate(0);

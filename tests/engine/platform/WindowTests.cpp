@@ -89,15 +89,13 @@ TEST_F(WindowTest, FullScreenCoversTheScreenAndWindowedRestoresTheRequest) {
     ExpectClientSize(screenWidth, screenHeight);
     EXPECT_TRUE(host::IsWindowFullScreen(window.window));
 
-    // The game's toggle: flip the flag, refit twice.
+    // The game's toggle: flip the flag, refit.
     window.fullscreen = false;
-    window.FitToClient();
     window.FitToClient();
     EXPECT_FALSE(host::IsWindowFullScreen(window.window));
     ExpectClientSize(320, 240);
 
     window.fullscreen = true;
-    window.FitToClient();
     window.FitToClient();
     ExpectClientSize(screenWidth, screenHeight);
     window.fullscreen = false;

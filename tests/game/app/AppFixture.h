@@ -102,6 +102,8 @@ protected:
     void SetUp() override {
         documents = std::filesystem::temp_directory_path() / ("ostravel-apptest-" + std::to_string(::getpid()));
         settingsFolder = UseTestDocuments(documents, TestConfig{"640", "360", "1", "1"});
+        // A Quit or Destroy an earlier test left queued would end this one's loop at once.
+        host::ClearMessages();
         g_Log.clear();
         g_OnInit = nullptr;
         g_OnUpdate = nullptr;

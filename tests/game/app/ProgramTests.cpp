@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/graphics/overlay/UIManager.h"
+#include "game/app/Application.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
@@ -37,6 +39,17 @@ TEST(ProgramTest, RunsFramesAndQuitsCleanlyOnSigterm) {
     EXPECT_EQ(game.Quit(60), 0);
     // Shut-down went through the destructor: the settings were written back.
     EXPECT_TRUE(fs::exists(config));
+}
+
+// The engine only reports a font it cannot load; the game ends with the font's status.
+TEST(ProgramTest, AFontTheGameCannotLoadEndsTheProgramWithStatus145) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            UIManager overlay;
+            LoadGameFont(overlay, "data/fonts/NoSuchFont.ttf", "DebugFont");
+        },
+        ::testing::ExitedWithCode(145), "NoSuchFont.ttf");
 }
 
 }  // namespace

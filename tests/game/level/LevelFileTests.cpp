@@ -141,7 +141,7 @@ TEST_F(LevelFileTest, ObjectKindsBecomeTemplatesInFileOrder) {
 }
 
 TEST_F(LevelFileTest, GamePropertiesSetTheRendererAndKeepWhatIsMissing) {
-    renderer.directionalLight = NewObject<DirectionalLight>();
+    renderer.directionalLight = MakeObject<DirectionalLight>();
     g_PrepTime = 0.0f;
     Read("<GameProperties prepTime=\"2.5\" roundTime=\"45\" exposure=\"1.3\" directionX=\"-1\" directionY=\"-2\""
          " directionZ=\"-3\" AmbientR=\"0.1\" AmbientG=\"0.2\" AmbientB=\"0.3\" AIntensity=\"0.4\" DiffuseR=\"0.5\""
@@ -179,7 +179,7 @@ TEST_F(LevelFileTest, InstancesGetTheRenderSettingsOfTheirType) {
     EXPECT_EQ(rock.desc.scale, glm::vec3(4, 5, 6));
     EXPECT_EQ(rock.desc.rotation, glm::vec3(0, 90, 0));
     const RenderInstance& rockLook = *rock.desc.renderInstance;
-    EXPECT_EQ(rockLook.objectTemplate, renderer.assets.objectTemplates[level.templates.at(50)]);
+    EXPECT_EQ(rockLook.objectTemplate, renderer.assets.objectTemplates[level.templates.at(50)].get());
     EXPECT_EQ(rockLook.specularColour, glm::vec4(0.5f, 0, 0, 0));
     EXPECT_FLOAT_EQ(rockLook.specularIntensity, 7.0f);
     EXPECT_FLOAT_EQ(rockLook.specularPower, 8.0f);

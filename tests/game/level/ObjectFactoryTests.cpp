@@ -22,7 +22,7 @@ protected:
     // The level-file id whose template the object's render instance draws.
     int32_t TemplateRefIdOf(const BasicObject* object) {
         for (const auto& [refId, index] : level.templates) {
-            if (renderer.assets.objectTemplates[index] == object->desc.renderInstance->objectTemplate) return refId;
+            if (renderer.assets.objectTemplates[index].get() == object->desc.renderInstance->objectTemplate) return refId;
         }
         return -1;
     }

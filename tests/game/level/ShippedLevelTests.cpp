@@ -71,11 +71,11 @@ protected:
 
     void ExpectEveryAssetLoaded() {
         const AssetStore& assets = renderer.assets;
-        for (const Model* model : assets.models) EXPECT_GT(model->vertexCount, 0u) << model->file;
-        for (const Texture* texture : assets.textures) EXPECT_TRUE(texture->loaded) << texture->file;
-        for (const Texture* texture : assets.emissiveTextures) EXPECT_TRUE(texture->loaded) << texture->file;
-        for (const Skeleton* skeleton : assets.skeletons) EXPECT_GT(skeleton->JointCount(), 0u) << skeleton->file;
-        for (const Animation* clip : assets.animations) EXPECT_GT(clip->NodeCount(), 0u) << clip->file;
+        for (const auto& model : assets.models) EXPECT_GT(model->vertexCount, 0u) << model->file;
+        for (const auto& texture : assets.textures) EXPECT_TRUE(texture->loaded) << texture->file;
+        for (const auto& texture : assets.emissiveTextures) EXPECT_TRUE(texture->loaded) << texture->file;
+        for (const auto& skeleton : assets.skeletons) EXPECT_GT(skeleton->JointCount(), 0u) << skeleton->file;
+        for (const auto& clip : assets.animations) EXPECT_GT(clip->NodeCount(), 0u) << clip->file;
         for (int32_t id : kPlayerIds) {
             EXPECT_EQ(assets.objectTemplates[level.templates.at(id)]->animations.size(), 11u) << "player id " << id;
         }

@@ -22,7 +22,7 @@
 #include "game/app/Application.h"
 #include "game/app/GameState.h"
 #include "game/screens/MenuInput.h"
-#include "host/RecordingSoundDevice.h"
+#include "tests/support/RecordingSoundDevice.h"
 #include "tests/support/TestDocuments.h"
 #include "MenuInputState.h"
 

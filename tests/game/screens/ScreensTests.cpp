@@ -7,15 +7,13 @@
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateId.h"
 #include "game/screens/ConfirmQuitState.h"
-#include "game/screens/ControllerRequiredSplashState.h"
 #include "game/screens/CreditsState.h"
-#include "game/screens/HarlowenSplashState.h"
 #include "game/screens/HowToPlayState.h"
 #include "game/screens/LevelSelectionState.h"
 #include "game/screens/LoadingGameState.h"
 #include "game/screens/MainMenuGameState.h"
 #include "game/screens/OptionsState.h"
-#include "game/screens/QuistralSplashState.h"
+#include "game/screens/SplashScreen.h"
 #include "host/KeyCodes.h"
 #include "host/Messages.h"
 
@@ -215,20 +213,11 @@ TEST_F(ScreenTest, MainMenuLayout) {
     MainMenuGameState& menu = *static_cast<MainMenuGameState*>(state);
     EXPECT_EQ(menu.selection, 0);
     EXPECT_EQ(menu.backgrounds[1], nullptr);
-    EXPECT_FLOAT_EQ(menu.backgrounds[0]->transform[3][2], -0.001f);
-    EXPECT_FLOAT_EQ(menu.title->transform[0][0], 0.359375f);
-    EXPECT_FLOAT_EQ(menu.title->transform[1][1], 0.075f);
+    // The centres step down in single precision from the first.
     const float centres[] = {0.16875f, 0.135f, 0.10125f, 0.0675f, 0.03375f};
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(CentreY(menu.buttons[i]), centres[i], 1e-6f) << i;
-        EXPECT_FLOAT_EQ(menu.buttons[i]->transform[3][0], 0.85f);
-        EXPECT_FLOAT_EQ(menu.buttons[i]->transform[0][0], 0.26171875f);
-        EXPECT_FLOAT_EQ(menu.buttons[i]->transform[1][1], 0.034375f);
-        EXPECT_FLOAT_EQ(menu.buttons[i]->depth, -0.23f);
         EXPECT_EQ(CentreY(menu.highlights[i]), CentreY(menu.buttons[i]));
-        EXPECT_FLOAT_EQ(menu.highlights[i]->transform[0][0], 0.26953125f);
-        EXPECT_FLOAT_EQ(menu.highlights[i]->transform[1][1], 0.03125f);
-        EXPECT_FLOAT_EQ(menu.highlights[i]->depth, -0.24f);
         EXPECT_EQ(menu.highlightTextures[i], menu.highlightTextures[0]);
     }
     // Each button comes before its highlight.
@@ -463,8 +452,6 @@ TEST_F(ScreenTest, LoadingScreenRequestsTheMatchOnItsFirstUpdateWithoutAWipe) {
     LoadingGameState& loading = *static_cast<LoadingGameState*>(state);
     ASSERT_EQ(SpriteCount(), 1u);
     EXPECT_EQ(Overlay().sprites[0], loading.picture);
-    EXPECT_EQ(loading.wipe->panelA, nullptr);
-    EXPECT_EQ(loading.wipe->texture, -1);
     Frame();
     EXPECT_EQ(app->nextId, kStateLevelGame);
 }

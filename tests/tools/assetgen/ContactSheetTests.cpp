@@ -14,7 +14,7 @@
 #include "host/Files.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/tools/assetgen/DataPaths.h"
-#include "tests/tools/assetgen/PictureFile.h"
+#include "tests/support/PictureFile.h"
 
 namespace {
 

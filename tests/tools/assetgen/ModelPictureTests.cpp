@@ -20,7 +20,7 @@
 #include "engine/graphics/assets/formats/ModelFormat.h"
 #include "host/Files.h"
 #include "tests/support/GLTestContext.h"
-#include "tests/tools/assetgen/PictureFile.h"
+#include "tests/support/PictureFile.h"
 #include "tools/assetgen/ModelCatalogue.h"
 
 namespace {

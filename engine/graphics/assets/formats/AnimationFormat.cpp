@@ -43,8 +43,18 @@ bool ReadTrack(ByteReader& reader, uint64_t valueBytes, KeyTrack<Value>& track, 
 template <typename Value>
 void WriteTrack(ByteWriter& writer, const KeyTrack<Value>& track) {
     writer.WriteU32(track.KeyCount());
-    for (double time : track.times) writer.WriteF64(time);
+    writer.WriteF64Array(track.times.data(), track.times.size());
     for (const Value& value : track.values) WriteValue(writer, value);
+}
+
+// The file's size: the header, then per track its count, times and values.
+size_t AnimationFileBytes(const AnimationFileData& animation) {
+    size_t bytes = 16;
+    for (const AnimationNode& node : animation.nodes) {
+        bytes += 12 + node.position.times.size() * (8 + 12) + node.rotation.times.size() * (8 + 16) +
+                 node.scaling.times.size() * (8 + 12);
+    }
+    return bytes;
 }
 
 template <typename Value>
@@ -96,6 +106,7 @@ bool WriteAnimationFile(std::ostream& out, const AnimationFileData& animation, s
     }
 
     ByteWriter writer;
+    writer.Reserve(AnimationFileBytes(animation));
     writer.WriteF32(animation.ticksPerSecond);
     writer.WriteF64(animation.duration);
     writer.WriteU32(static_cast<uint32_t>(animation.nodes.size()));

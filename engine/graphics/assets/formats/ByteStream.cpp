@@ -12,14 +12,32 @@ uint64_t LoadLittleEndian(const uint8_t* bytes, int count) {
     return value;
 }
 
+// Appended as one range (no zero fill of the new bytes first).
 void StoreLittleEndian(std::vector<uint8_t>& out, uint64_t value, int count) {
+    uint8_t bytes[8];
     for (int i = 0; i < count; ++i) {
-        out.push_back(static_cast<uint8_t>(value & 0xFF));
+        bytes[i] = static_cast<uint8_t>(value & 0xFF);
         value >>= 8;
     }
+    out.insert(out.end(), bytes, bytes + count);
+}
+
+// Appends `count` values of T as they are in memory (the host being little-endian).
+template <typename T>
+void AppendRaw(std::vector<uint8_t>& out, const T* values, size_t count) {
+    if (count == 0) return;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(values);
+    out.insert(out.end(), bytes, bytes + count * sizeof(T));
 }
 
 }  // namespace
+
+bool IsLittleEndianHost() {
+    const uint32_t probe = 1;
+    uint8_t first = 0;
+    std::memcpy(&first, &probe, 1);
+    return first == 1;
+}
 
 bool ByteReader::Holds(uint64_t count, uint64_t itemBytes) const {
     if (itemBytes == 0) return true;
@@ -86,6 +104,25 @@ void ByteWriter::WriteF64(double value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     StoreLittleEndian(bytes_, bits, 8);
+}
+
+void ByteWriter::WriteU32Array(const uint32_t* values, size_t count) {
+    if (IsLittleEndianHost()) return AppendRaw(bytes_, values, count);
+    for (size_t i = 0; i < count; ++i) WriteU32(values[i]);
+}
+
+void ByteWriter::WriteF32Array(const float* values, size_t count) {
+    if (IsLittleEndianHost()) return AppendRaw(bytes_, values, count);
+    for (size_t i = 0; i < count; ++i) WriteF32(values[i]);
+}
+
+void ByteWriter::WriteF64Array(const double* values, size_t count) {
+    if (IsLittleEndianHost()) return AppendRaw(bytes_, values, count);
+    for (size_t i = 0; i < count; ++i) WriteF64(values[i]);
+}
+
+void ByteWriter::WriteRaw(const void* data, size_t size) {
+    AppendRaw(bytes_, static_cast<const uint8_t*>(data), size);
 }
 
 bool WriteBytes(std::ostream& out, const ByteWriter& writer, std::string& error) {

@@ -39,16 +39,28 @@ bool ReadRecordCount(ByteReader& reader, uint64_t itemBytes, const char* shortWh
 // Appends little-endian values to a byte vector.
 class ByteWriter {
 public:
+    // Room for `bytes` more bytes, so that a writer that knows its file's size grows once.
+    void Reserve(size_t bytes) { bytes_.reserve(bytes_.size() + bytes); }
     void WriteU32(uint32_t value);
     void WriteI32(int32_t value);
     void WriteF32(float value);
     void WriteF64(double value);
+    // Arrays in one copy on a little-endian host (value by value elsewhere).
+    void WriteU32Array(const uint32_t* values, size_t count);
+    void WriteF32Array(const float* values, size_t count);
+    void WriteF64Array(const double* values, size_t count);
+    // Bytes as they lie in memory: for records whose memory layout is the file's on a
+    // little-endian host (see IsLittleEndianHost).
+    void WriteRaw(const void* data, size_t size);
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
 private:
     std::vector<uint8_t> bytes_;
 };
+
+// True when the host stores values little-endian, as the files do.
+bool IsLittleEndianHost();
 
 // Writes the writer's bytes to `out`; false with the error "write failed" when the stream fails.
 bool WriteBytes(std::ostream& out, const ByteWriter& writer, std::string& error);

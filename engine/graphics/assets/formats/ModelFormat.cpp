@@ -90,9 +90,16 @@ bool WriteModelFile(std::ostream& out, const ModelFileData& model, std::string& 
     }
 
     ByteWriter writer;
+    writer.Reserve(8 + vertexCount * kModelVertexBytes + model.indices.size() * 4);
     writer.WriteU32(static_cast<uint32_t>(vertexCount));
-    for (const ModelVertex& vertex : model.vertices) WriteVertex(writer, vertex);
+    // A vertex lies in memory as the file stores it: on a little-endian host all go in one copy.
+    static_assert(sizeof(ModelVertex) == kModelVertexBytes, "ModelVertex has the file's layout");
+    if (IsLittleEndianHost()) {
+        writer.WriteRaw(model.vertices.data(), model.vertices.size() * kModelVertexBytes);
+    } else {
+        for (const ModelVertex& vertex : model.vertices) WriteVertex(writer, vertex);
+    }
     writer.WriteU32(static_cast<uint32_t>(model.indices.size()));
-    for (uint32_t index : model.indices) writer.WriteU32(index);
+    writer.WriteU32Array(model.indices.data(), model.indices.size());
     return WriteBytes(out, writer, error);
 }

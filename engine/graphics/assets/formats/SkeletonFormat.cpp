@@ -68,6 +68,7 @@ bool WriteSkeletonFile(std::ostream& out, const SkeletonFileData& skeleton, std:
     }
 
     ByteWriter writer;
+    writer.Reserve(4 + skeleton.joints.size() * kJointRecordBytes);
     writer.WriteU32(static_cast<uint32_t>(skeleton.joints.size()));
     for (const Joint& joint : skeleton.joints) {
         writer.WriteI32(joint.parent);

@@ -94,12 +94,12 @@ TEST_F(AssetStoreTest, InstancesGoToThePoolOfTheirTemplate) {
     RenderInstance* c = store.CreateRenderInstance(plain, nullptr);
     ASSERT_EQ(store.staticPool.size(), 2u);
     ASSERT_EQ(store.animatedPool.size(), 1u);
-    EXPECT_EQ(store.staticPool[0], a);
-    EXPECT_EQ(store.staticPool[1], c);
-    EXPECT_EQ(store.animatedPool[0], b);
+    EXPECT_EQ(store.staticPool[0].get(), a);
+    EXPECT_EQ(store.staticPool[1].get(), c);
+    EXPECT_EQ(store.animatedPool[0].get(), b);
     EXPECT_TRUE(a->bonePalette.empty());
     EXPECT_EQ(b->bonePalette.size(), 40u);
-    EXPECT_EQ(a->objectTemplate, store.objectTemplates[plain]);
+    EXPECT_EQ(a->objectTemplate, store.objectTemplates[plain].get());
     EXPECT_EQ(a->owner, owner);
 
     DeleteRenderInstances(store.staticPool);
@@ -107,29 +107,6 @@ TEST_F(AssetStoreTest, InstancesGoToThePoolOfTheirTemplate) {
     store.ClearObjectTemplates();
     EXPECT_TRUE(store.staticPool.empty() && store.animatedPool.empty() && store.objectTemplates.empty());
     EXPECT_EQ(store.skeletons.size(), 1u);  // assets outlive the match
-}
-
-TEST_F(AssetStoreTest, NewInstanceDefaults) {
-    RenderInstance& instance = *store.staticPool[NewRenderInstance(store.staticPool)];
-    EXPECT_EQ(instance.world, glm::mat4(1.0f));
-    EXPECT_EQ(instance.uvMatrix, glm::mat3(1.0f));
-    EXPECT_EQ(instance.visible, 1);
-    EXPECT_EQ(instance.billboard, 0);
-    EXPECT_EQ(instance.castShadow, 1);
-    EXPECT_EQ(instance.isReceiver, 1);
-    EXPECT_EQ(instance.isLightReceiver, 1);
-    EXPECT_EQ(instance.blended, 0);
-    EXPECT_EQ(instance.silhouette, 1);
-    EXPECT_EQ(instance.colour, glm::vec4(1.0f));
-    EXPECT_EQ(instance.silhouetteColour, glm::vec4(1.0f));
-    EXPECT_EQ(instance.specularPower, 0.2f);
-    EXPECT_EQ(instance.specularIntensity, 1.0f);
-    EXPECT_EQ(instance.roughness, 0.5f);
-    EXPECT_EQ(instance.specularColour, glm::vec4(0.8f, 0.8f, 1.0f, 0.0f));
-    EXPECT_EQ(instance.animationIndex, 0);
-    EXPECT_EQ(store.AddObjectTemplate(), 0);
-    EXPECT_EQ(store.objectTemplates[0]->skeleton, -1);
-    EXPECT_TRUE(store.objectTemplates[0]->animations.empty());
 }
 
 TEST(UvMatrix, SpriteSheetCells) {

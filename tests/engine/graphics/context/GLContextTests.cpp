@@ -43,16 +43,16 @@ TEST(GLContext, CreateSetsTheEngineDefaultsAndDescription) {
     EXPECT_EQ(projection[3][3], 0.0f);
 }
 
-// Xvfb has no swap control: Create then reports false, and the context works all the same.
-TEST(GLContext, ResultFollowsSwapControlAndTheContextWorksEitherWay) {
+// Xvfb has no swap control: Create says so apart, and the context works all the same.
+TEST(GLContext, CreateSucceedsWithOrWithoutSwapControl) {
     host::HostWindow* window = host::CreateHostWindow("GL context", 0, 0, 32, 32, false, 0);
     ASSERT_NE(window, nullptr);
     {
         GLContext context;
         context.window = window;
-        const bool result = context.Create(1000.0f, 1.0f);
+        EXPECT_TRUE(context.Create(1000.0f, 1.0f));
         ASSERT_TRUE(context.HasContext());
-        EXPECT_EQ(result, host::SetSwapInterval(0));
+        EXPECT_EQ(context.hasSwapControl, host::SetSwapInterval(0));
         glClear(GL_COLOR_BUFFER_BIT);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         context.Release();

@@ -63,7 +63,7 @@ protected:
         {
             UIManager overlay;
             overlay.Init(programs.GetAs<UIProgram>("ui"), programs.GetAs<FontProgram>("font"));
-            overlay.LoadFont("data/fonts/Georgia.ttf", "DebugFont");
+            EXPECT_EQ(overlay.LoadFont("data/fonts/Georgia.ttf", "DebugFont"), kFontLoaded);
             target.Bind();
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);

@@ -77,16 +77,16 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheTextAgainstItsPosition) {
     }
 }
 
-TEST(FontLoad, AMissingFontFileEndsTheProgramWithStatus145) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            FT_Library library = nullptr;
-            FT_Init_FreeType(&library);
-            Font font;
-            font.Load(library, "data/fonts/NoSuchFont.ttf");
-        },
-        ::testing::ExitedWithCode(145), "NoSuchFont.ttf");
+TEST(FontLoad, AMissingFontFileFailsWithItsStatusAndKeepsNothing) {
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    Font font;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(font.Load(library, "data/fonts/NoSuchFont.ttf"), kExitFontOpen);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("NoSuchFont.ttf"), std::string::npos);
+    EXPECT_EQ(font.face, nullptr);
+    EXPECT_EQ(font.textures[0], 0u);
+    FT_Done_FreeType(library);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
                      (folder / "quad.vmsh").string());
         ASSERT_NE(overlay.uiProgram, nullptr);
         ASSERT_NE(overlay.fontProgram, nullptr);
-        overlay.LoadFont(kFontFile, "DebugFont");
+        ASSERT_EQ(overlay.LoadFont(kFontFile, "DebugFont"), kFontLoaded);
         red = overlay.LoadTexture((folder / "red.tga").string());
         green = overlay.LoadTexture((folder / "green.tga").string());
 
@@ -235,7 +235,7 @@ TEST_F(OverlayDrawTest, TexturesFontsAndClear) {
 
     // A second font under a taken name is dropped; the first stays.
     Font* first = overlay.fonts.at("DebugFont");
-    overlay.LoadFont("data/fonts/ravelmono_modified.ttf", "DebugFont");
+    EXPECT_EQ(overlay.LoadFont("data/fonts/ravelmono_modified.ttf", "DebugFont"), kFontLoaded);
     EXPECT_EQ(overlay.fonts.at("DebugFont"), first);
     EXPECT_EQ(overlay.fonts.size(), 1u);
 

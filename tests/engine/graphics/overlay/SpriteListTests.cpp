@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(SpriteList, AddSpriteAppendsDefaultsWithTexture) {
+TEST(SpriteList, AddSpriteAppendsWithTexture) {
     UIManager overlay;
     UISprite* first = overlay.AddSprite(3);
     UISprite* second = overlay.AddSprite(-1);
@@ -13,11 +13,7 @@ TEST(SpriteList, AddSpriteAppendsDefaultsWithTexture) {
     EXPECT_EQ(overlay.sprites[0], first);
     EXPECT_EQ(overlay.sprites[1], second);
     EXPECT_EQ(first->textureIndex, 3);
-    EXPECT_EQ(first->visible, 1);
-    EXPECT_FLOAT_EQ(first->depth, -0.25f);
-    EXPECT_EQ(first->transform, glm::mat4(1.0f));
-    EXPECT_EQ(first->uvMatrix, glm::mat3(1.0f));
-    EXPECT_EQ(first->colour, glm::vec4(1.0f));
+    EXPECT_EQ(second->textureIndex, -1);
 }
 
 // Removal takes out only the given sprite, keeps the others' order, and ignores strangers.

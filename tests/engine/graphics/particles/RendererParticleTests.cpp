@@ -44,8 +44,8 @@ TEST_F(RendererParticlesTest, CreatedSystemsAreRegisteredAFailedOneIsNotAndClear
     ParticleSystem* second = renderer->CreateParticleSystem(nullptr, glm::vec3(0.0f));
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(renderer->particleSystems.size(), 2u);
-    EXPECT_EQ(renderer->particleSystems[0], first);
-    EXPECT_EQ(renderer->particleSystems[1], second);
+    EXPECT_EQ(renderer->particleSystems[0].get(), first);
+    EXPECT_EQ(renderer->particleSystems[1].get(), second);
 
     renderer->ClearParticleSystems();
     EXPECT_TRUE(renderer->particleSystems.empty());

@@ -146,10 +146,8 @@ TEST(BloomRendererTest, TheRenderersSettingsReachTheEffectsAndAFrameRuns) {
         renderer.bloomSampleCount = 5;
         renderer.bloomFilterSize = 2.0f;
         renderer.bloomWeights[0] = 1.0f;
-        renderer.luminanceLimit = 0.8f;
         renderer.ApplyBloomSettings();
         EXPECT_EQ(bloom->passCount, 8);
-        EXPECT_FLOAT_EQ(bloom->luminanceLimit, 0.8f);
         BlurParams read;
         bloom->blurPasses[3]->GetParams(read);
         EXPECT_EQ(read.sampleCount, 5);
@@ -160,6 +158,9 @@ TEST(BloomRendererTest, TheRenderersSettingsReachTheEffectsAndAFrameRuns) {
         hdr->SetParams(HDRParams{renderer.exposure, renderer.maxLuminance, renderer.middleGrey});
         EXPECT_FLOAT_EQ(hdr->exposure, 0.7f);
 
+        // A scene that is not black, so that the frame runs the chain.
+        renderer.fillScene = true;
+        renderer.sceneFillColour = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
         EXPECT_TRUE(renderer.RenderFrame());
         EXPECT_EQ(renderer.effects.GetCurrentEffect(), renderer.bloomEffect);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

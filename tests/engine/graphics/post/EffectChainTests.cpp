@@ -32,12 +32,12 @@ public:
     void Render() override {}
 };
 
-EffectRender* CreateFakeEffect(const EffectDesc& desc) {
-    return new FakeEffect(desc);
+OwnedObject<EffectRender> CreateFakeEffect(const EffectDesc& desc) {
+    return MakeObject<FakeEffect>(desc);
 }
 
-EffectRender* CreateArithmeticEffect(const EffectDesc& desc) {
-    return new ArithmeticEffect(desc);
+OwnedObject<EffectRender> CreateArithmeticEffect(const EffectDesc& desc) {
+    return MakeObject<ArithmeticEffect>(desc);
 }
 
 GLuint GetBoundTextureOnUnit(int unit) {

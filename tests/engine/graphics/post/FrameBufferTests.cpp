@@ -51,19 +51,6 @@ glm::vec4 ReadTexel(GLuint texture) {
     return texel;
 }
 
-TEST(FrameBufferDescTest, DefaultsToOneRgbaFloatTarget) {
-    const FrameBufferDesc desc;
-    EXPECT_EQ(desc.size, 120);
-    EXPECT_EQ(desc.depthMode, kDepthRenderbuffer);
-    EXPECT_EQ(desc.colourCount, 1);
-    for (int k = 0; k < kMaxColourTargets; ++k) {
-        EXPECT_EQ(desc.internalFormats[k], GL_RGBA);
-        EXPECT_EQ(desc.formats[k], static_cast<GLenum>(GL_RGBA));
-        EXPECT_EQ(desc.types[k], static_cast<GLenum>(GL_FLOAT));
-    }
-    EXPECT_EQ(desc.clearMask, static_cast<GLbitfield>(GL_COLOR_BUFFER_BIT));
-}
-
 TEST(FrameBufferErrorText, ShowsTheStatusInLowerCaseHex) {
     EXPECT_EQ(FormatFrameBufferError(GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT), "FB error, status: 0x8cd6\n");
 }

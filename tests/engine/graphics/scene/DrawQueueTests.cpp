@@ -116,7 +116,7 @@ protected:
     // A clip with one node and no keys: it poses every joint in its bind pose.
     Animation* AddBindPoseClip() {
         const int32_t index = NewAnimation(renderer.assets.animations);
-        Animation* clip = renderer.assets.animations[index];
+        Animation* clip = renderer.assets.animations[index].get();
         clip->ticksPerSecond = 25.0f;
         clip->duration = 10.0;
         clip->nodes.resize(1);
@@ -148,12 +148,38 @@ TEST_F(DrawQueueTest, QueuesFollowTheInstanceFlags) {
         for (DrawKey key : queue) result.push_back(GetDrawKeyIndex(key));
         return result;
     };
-    EXPECT_EQ(indices(renderer.opaqueQueue), (std::vector<uint32_t>{0, 3}));
+    // The opaque queue's order is its own (nearest first, below).
+    std::vector<uint32_t> opaque = indices(renderer.opaqueQueue);
+    std::sort(opaque.begin(), opaque.end());
+    EXPECT_EQ(opaque, (std::vector<uint32_t>{0, 3}));
     EXPECT_EQ(indices(renderer.shadowQueue), (std::vector<uint32_t>{0, 1}));
     EXPECT_EQ(indices(renderer.blendedQueue), (std::vector<uint32_t>{1}));
     // wvp refreshed for the visible, kept for the invisible.
     EXPECT_EQ(plain->wvp, renderer.viewProjection * plain->world);
     EXPECT_EQ(invisible->wvp, glm::mat4(7.0f));
+}
+
+// Within each pool the opaque keys run nearest the eye first (equal distances by key), so that
+// hidden fragments fail the depth test before they are shaded; the static keys stay first.
+TEST_F(DrawQueueTest, OpaqueKeysRunNearestFirstWithinEachPool) {
+    const int32_t animatedKind = AddTemplate(0, AddSkeleton(glm::mat4(1.0f)));
+    const int32_t staticKind = AddTemplate(1);
+    for (float distance : {30.0f, 10.0f, 20.0f, 10.0f}) {
+        renderer.CreateRenderInstance(staticKind, nullptr)->world[3] = glm::vec4(0.0f, 0.0f, -distance, 1.0f);
+    }
+    for (float distance : {50.0f, 5.0f}) {
+        renderer.CreateRenderInstance(animatedKind, nullptr)->world[3] = glm::vec4(distance, 0.0f, 0.0f, 1.0f);
+    }
+    renderer.BuildDrawQueues();
+
+    const uint32_t expected[][2] = {{0, 1}, {0, 3}, {0, 2}, {0, 0}, {1, 1}, {1, 0}};  // animated?, index
+    ASSERT_EQ(renderer.opaqueQueue.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(IsAnimatedDrawKey(renderer.opaqueQueue[i]), expected[i][0] == 1) << i;
+        EXPECT_EQ(GetDrawKeyIndex(renderer.opaqueQueue[i]), expected[i][1]) << i;
+    }
+    // The shadow queue keeps the key order.
+    EXPECT_TRUE(std::is_sorted(renderer.shadowQueue.begin(), renderer.shadowQueue.end()));
 }
 
 TEST_F(DrawQueueTest, AnimatedKeysFollowTheStaticOnesAndNameTheirOwnPool) {

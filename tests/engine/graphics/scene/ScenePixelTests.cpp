@@ -73,7 +73,7 @@ protected:
     }
 
     // A 1 x 1 texture record of one colour, appended to the list; returns its index.
-    int32_t AddTexture(std::vector<Texture*>& list, const glm::u8vec4& colour, int32_t unit) {
+    int32_t AddTexture(OwnedList<Texture>& list, const glm::u8vec4& colour, int32_t unit) {
         const int32_t index = NewTexture(list);
         Texture& texture = *list[index];
         SetCachedActiveTexture(unit);

@@ -202,16 +202,17 @@ TEST(ShaderEffectBuildTest, CompilesEverySourceFirstThenBuildsEachProgramByKind)
     // The header defines what the tinted shader needs: it compiles only with it.
     EXPECT_TRUE(sources.GetFragmentShader("tinted")->HasText());
 
-    // Every program is registered, linked or not; the kind picks the class.
-    EXPECT_EQ(programs.GetPrograms().size(), 5u);
+    // Every program that links is registered; the kind picks the class.
+    EXPECT_EQ(programs.GetPrograms().size(), 4u);
     ColorProgram* color = programs.GetAs<ColorProgram>("color");
     ASSERT_NE(color, nullptr);  // the first program of the name stays
     EXPECT_NE(color->wvpMatrix, -1);
     EXPECT_EQ(color->geometry, nullptr);  // empty geometry key
 
-    ShaderProgram* brokenVertex = GetShaderProgram("brokenVertex", programs);
-    ASSERT_NE(brokenVertex, nullptr);
-    EXPECT_EQ(static_cast<ColorProgram*>(brokenVertex)->wvpMatrix, -1);
+    // Its vertex shader did not compile, so it does not link: reported, not registered.
+    EXPECT_EQ(GetShaderProgram("brokenVertex", programs), nullptr);
+    EXPECT_NE(messages.find("\"brokenVertex\" does not link; not registered"), std::string::npos);
+    EXPECT_EQ(messages.find("\"brokenVertex\" is already registered"), std::string::npos);
 
     ShaderProgram* tinted = programs.Get("tinted");  // a kind that is no number: a plain program
     ASSERT_NE(tinted, nullptr);

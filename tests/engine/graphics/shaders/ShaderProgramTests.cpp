@@ -119,7 +119,8 @@ TEST(ShaderCatalogueTest, EveryShippedProgramCompilesLinksAndHasTheUniformsItsUs
           "gRandomForce", "gRandom", "gSpawnOffset"}},
         {"Billboard", Is<BillboardProgram>(), {"gVP", "gCameraPos", "gColorMap", "gBillboardSize", "gTint"}},
         {"HDR", Is<HDRProgram>(), {"gHDRMap", "exposure", "g_fMiddleGrey", "worldViewProjectionTransform", "halfScreen"}},
-        {"Blur", Is<BlurProgram>(), {"wvpMatrix", "textureMap", "weight[0]", "samplePoints[0]", "sampleSize"}},
+        // The blur's tap count is compiled in: it reads no "sampleSize".
+        {"Blur", Is<BlurProgram>(), {"wvpMatrix", "textureMap", "weight[0]", "samplePoints[0]"}},
         {"EmissiveFilter", Is<ArithOpProgram>(), {"albedoMap1", "albedoMap2", "wvpMatrix"}},
         {"Average", Is<ArithOpProgram>(), {"albedoMap1", "albedoMap2", "wvpMatrix"}},
         {"PostRender", Is<BasicEffectProgram>(), {"albedoMap", "wvpMatrix"}},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/assets/formats/AnimationFormat.h"
+#include "engine/graphics/assets/formats/ByteStream.h"
 #include "engine/graphics/assets/formats/ModelFormat.h"
 #include "engine/graphics/assets/formats/SkeletonFormat.h"
 
@@ -92,6 +93,27 @@ void ExpectEveryPrefixRejected(const Bytes& bytes, Reader read) {
         EXPECT_FALSE(read(bytes.data(), size, data, error)) << "prefix of " << size << " bytes";
         EXPECT_FALSE(error.empty());
     }
+}
+
+// The array writes give the bytes of the value-by-value writes: little-endian, in order.
+TEST(ByteWriter, ArraysWriteTheBytesOfTheirValuesInOrder) {
+    const uint32_t words[] = {0x04030201u, 0xA0B0C0D0u};
+    const float floats[] = {1.5f, -2.0f};
+    const double doubles[] = {0.1, -3.25};
+    ByteWriter one;
+    ByteWriter each;
+    one.Reserve(40);
+    one.WriteU32Array(words, 2);
+    one.WriteF32Array(floats, 2);
+    one.WriteF64Array(doubles, 2);
+    one.WriteU32Array(words, 0);
+    for (uint32_t w : words) each.WriteU32(w);
+    for (float f : floats) each.WriteF32(f);
+    for (double d : doubles) each.WriteF64(d);
+    EXPECT_EQ(one.Bytes(), each.Bytes());
+    ASSERT_EQ(one.Bytes().size(), 32u);
+    EXPECT_EQ(one.Bytes()[0], 0x01);
+    EXPECT_EQ(one.Bytes()[7], 0xA0);
 }
 
 TEST(ModelFormat, OneTriangleIs212BytesAndRoundTrips) {

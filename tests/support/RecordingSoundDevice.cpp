@@ -1,4 +1,4 @@
-#include "host/RecordingSoundDevice.h"
+#include "tests/support/RecordingSoundDevice.h"
 
 #include <algorithm>
 
