@@ -162,7 +162,7 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
     EffectDesc desc;
     desc.programs = {app.renderer.programs.Get("PostRender")};
     desc.chain = &app.renderer.effects;
-    std::unique_ptr<EffectRender> copy(app.renderer.effects.CreateByName("NoInputEffect", desc));
+    OwnedObject<EffectRender> copy = app.renderer.effects.CreateByName("NoInputEffect", desc);
     SetCachedViewport(0, 0, 1280, 720);
     const auto runCopy = [&] {
         SetCachedActiveTexture(0);

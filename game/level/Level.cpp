@@ -5,7 +5,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "engine/memory/MemoryManager.h"
 
 Level* g_Level = nullptr;
 
@@ -39,14 +38,12 @@ void Level::Clear() {
 void Level::DeleteRunParticleSystems() {
     // The emitters are gone: their systems go too, so that runs on the level do not pile systems
     // up. The cached copies stay for the next run.
-    const auto cached = [this](const ParticleSystem* system) {
+    const auto cached = [this](const auto& system) {
         return std::any_of(particleCache.begin(), particleCache.end(),
-                           [system](const auto& entry) { return entry.second == system; });
+                           [&system](const auto& entry) { return entry.second == system.get(); });
     };
-    std::vector<ParticleSystem*>& systems = renderer->particleSystems;
-    const auto kept = std::stable_partition(systems.begin(), systems.end(), cached);
-    for (auto system = kept; system != systems.end(); ++system) DeleteObject(*system);
-    systems.erase(kept, systems.end());
+    auto& systems = renderer->particleSystems;
+    systems.erase(std::stable_partition(systems.begin(), systems.end(), cached), systems.end());
 }
 
 void Level::Unload() {

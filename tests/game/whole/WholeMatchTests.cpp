@@ -81,7 +81,7 @@ size_t RenderInstanceCount(ScriptedMatch& match) {
     const AssetStore& assets = match.App().renderer.assets;
     size_t count = 0;
     for (const auto* pool : {&assets.staticPool, &assets.animatedPool}) {
-        for (const RenderInstance* instance : *pool) count += instance != nullptr ? 1 : 0;
+        for (const auto& instance : *pool) count += instance != nullptr ? 1 : 0;
     }
     return count;
 }
