@@ -17,7 +17,6 @@
 #include "game/screens/MenuInput.h"
 #include "host/Messages.h"
 #include "tests/support/TestDocuments.h"
-#include "host/Messages.h"
 
 namespace fs = std::filesystem;
 
