@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 
 Level* g_Level = nullptr;
 
@@ -30,7 +31,19 @@ void Level::Clear() {
     if (renderer != nullptr) {
         DeleteRenderInstances(renderer->assets.staticPool);
         DeleteRenderInstances(renderer->assets.animatedPool);
+        DeleteRunParticleSystems();
     }
+}
+
+void Level::DeleteRunParticleSystems() {
+    // The emitters are gone: their systems go too, so that runs on the level do not pile systems
+    // up. The cached copies stay for the next run.
+    const auto cached = [this](const auto& system) {
+        return std::any_of(particleCache.begin(), particleCache.end(),
+                           [&system](const auto& entry) { return entry.second == system.get(); });
+    };
+    auto& systems = renderer->particleSystems;
+    systems.erase(std::stable_partition(systems.begin(), systems.end(), cached), systems.end());
 }
 
 void Level::Unload() {

@@ -49,8 +49,10 @@ public:
     // creators of every object type and projectile kind. Once per match visit, at Load.
     void RegisterCreators(Renderer* renderer);
     // Ends a run: empties the spawn points, zeroes the player count, destroys every object of the
-    // lists and deletes every render instance of the renderer's pools.
+    // lists and deletes every render instance of the renderer's pools and every particle system
+    // of the renderer but the particle cache's copies.
     void Clear();
+    void DeleteRunParticleSystems();
     // Leaves the match: drops the lists, the template map and the particle cache, and the
     // renderer's particle systems and object templates. Nulls g_Level when it points here.
     void Unload();

@@ -77,17 +77,23 @@ ParticleEmitter* StartFirstEffect(Level& level, const std::string& name, const E
     return emitter;
 }
 
-// A later effect of a cached name: no file is read.
-ParticleEmitter* StartCachedEffect(Level& level, const ParticleSystem& cached, const EmitterDesc& base) {
-    const ParticleSettings settings = ReadSettingsFromSystem(cached);
+// A later effect of a cached name on a pooled emitter that shows its sprite (null: none). The
+// settings go through a record kept from call to call, so that a repeated effect allocates nothing
+// in a match frame.
+ParticleEmitter* RestartPooledEffect(Level& level, const ParticleSystem& cached, const glm::vec3& position) {
     ParticleEmitter* emitter = TakePooledEmitterWithSprite(level, cached.name);
-    if (emitter != nullptr) {
-        emitter->desc.position = base.desc.position;
-        ApplyParticleSettings(settings, true, *emitter->system);
-        level.objectLists.Add(ObjectCategory::ParticleEmitters, emitter);
-        return emitter;
-    }
-    ParticleSystem* system = MakeSystemFrom(level, settings, true);
+    if (emitter == nullptr) return nullptr;
+    static ParticleSettings settings;
+    ReadSettingsFromSystem(cached, settings);
+    emitter->desc.position = position;
+    ApplyParticleSettings(settings, true, *emitter->system);
+    level.objectLists.Add(ObjectCategory::ParticleEmitters, emitter);
+    return emitter;
+}
+
+// A later effect of a cached name with no pooled emitter for it: a new system, no file read.
+ParticleEmitter* StartCachedEffect(Level& level, const ParticleSystem& cached, const EmitterDesc& base) {
+    ParticleSystem* system = MakeSystemFrom(level, ReadSettingsFromSystem(cached), true);
     if (system == nullptr) return nullptr;
     return CreateEmitter(level, EmitterDesc(base.desc, system, base.particleFile));
 }
@@ -103,15 +109,20 @@ ParticleSystem* MakeParticleSystem(Level& level, const std::string& spriteFile, 
 ParticleEmitter* SpawnParticleEffect(const char* name, float x, float y, float z, float duration) {
     if (g_Level == nullptr || name == nullptr || !g_Level->objectLists.IsBuilt()) return nullptr;
     Level& level = *g_Level;
-    const std::string key(name);
+    // The caches' key; its buffer is kept from call to call (see RestartPooledEffect).
+    static std::string key;
+    key.assign(name);
     if (level.missingEffects.count(key) != 0) return nullptr;
 
-    const ObjectDesc description(ObjectType::ParticleEmitter, 0, "Particle", kNoRotation, glm::vec3(x, y, z),
-                                 kUnitScale);
-    const EmitterDesc base(description, nullptr, "data/Particle/" + key + ".xml");
+    const glm::vec3 position(x, y, z);
     const auto cached = level.particleCache.find(key);
-    ParticleEmitter* emitter = cached != level.particleCache.end() ? StartCachedEffect(level, *cached->second, base)
-                                                                  : StartFirstEffect(level, key, base);
+    const bool known = cached != level.particleCache.end();
+    ParticleEmitter* emitter = known ? RestartPooledEffect(level, *cached->second, position) : nullptr;
+    if (emitter == nullptr) {
+        const ObjectDesc description(ObjectType::ParticleEmitter, 0, "Particle", kNoRotation, position, kUnitScale);
+        const EmitterDesc base(description, nullptr, "data/Particle/" + key + ".xml");
+        emitter = known ? StartCachedEffect(level, *cached->second, base) : StartFirstEffect(level, key, base);
+    }
     if (emitter == nullptr) return nullptr;
     emitter->Restart(duration);
     emitter->desc.renderInstance->visible = 0;

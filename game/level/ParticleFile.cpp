@@ -80,6 +80,11 @@ void ApplyParticleSettings(const ParticleSettings& settings, bool active, Partic
 
 ParticleSettings ReadSettingsFromSystem(const ParticleSystem& system) {
     ParticleSettings settings;
+    ReadSettingsFromSystem(system, settings);
+    return settings;
+}
+
+void ReadSettingsFromSystem(const ParticleSystem& system, ParticleSettings& settings) {
     settings.texture = system.name;
     settings.lifetime = system.lifetime;
     settings.launcherLifetime = system.launcherLifetime;
@@ -91,5 +96,4 @@ ParticleSettings ReadSettingsFromSystem(const ParticleSystem& system) {
     settings.randomLifetime = system.randomLifetime;
     settings.randomScale = system.randomScale;
     settings.tint = system.tint;
-    return settings;
 }

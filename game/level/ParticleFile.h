@@ -42,3 +42,5 @@ void ApplyParticleSettings(const ParticleSettings& settings, bool active, Partic
 
 // The settings held by a system (the inverse of ApplyParticleSettings; texture = the name).
 ParticleSettings ReadSettingsFromSystem(const ParticleSystem& system);
+// The same into a record of the caller's, whose texture keeps its buffer when it is large enough.
+void ReadSettingsFromSystem(const ParticleSystem& system, ParticleSettings& settings);
