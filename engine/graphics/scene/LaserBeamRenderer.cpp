@@ -23,6 +23,8 @@ constexpr float kQuadVertices[20] = {
 };
 constexpr GLsizei kQuadStride = 5 * sizeof(float);
 
+constexpr size_t kBeamReserve = 1024;
+
 float MidpointZ(const LaserBeam& beam) {
     return (beam.endA.z + beam.endB.z) * 0.5f;
 }
@@ -50,6 +52,9 @@ void LaserBeamRenderer::Init(LaserProgram* laserProgram) {
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
     program = laserProgram;
+    // Room for every beam of a busy match frame (four players and twelve ghosts, each laser
+    // bouncing up to four times), so queueing never allocates during a match.
+    beams.reserve(kBeamReserve);
 }
 
 void LaserBeamRenderer::AddBeam(const glm::vec3& endA, const glm::vec3& endB, const glm::vec4& colour,
