@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/graphics/Camera.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/memory/MemoryManager.h"
 #include "game/match/MatchCamera.h"
@@ -191,6 +194,33 @@ TEST_F(MatchCameraTest, VictoryShowsTheLoserThenFollowsTheCelebratingWinner) {
     camera->Start(&players, true);
     ExpectNear(camera->GetEye(), kTutorialEye, 1e-4f, "tutorial eye");
     ExpectNear(ViewAxis(), glm::normalize(kTutorialEye - kTutorialTarget), 1e-5f, "tutorial view");
+}
+
+// With the shipped settings, players standing on the spawn points of opposite corners stay on
+// screen once the framing has settled, above the score panels along the bottom (their top edge is
+// at 600 of 720 pixels, ndc y -0.667) and below the top edge; and the view does not reach past
+// the ground.
+TEST_F(MatchCameraTest, ShippedFramingKeepsOppositeCornerSpawnsAboveTheScorePanels) {
+    AddPlayer({-150.0f, 0.0f, -150.0f});
+    AddPlayer({150.0f, 0.0f, 150.0f});
+    for (int frame = 0; frame < 500; ++frame) camera->Update();
+    const glm::mat4 projection = glm::perspective(kPi * 0.25f, 16.0f / 9.0f, 1.0f, 5000.0f);
+    const glm::mat4 viewProjection = projection * ComputeViewMatrix(*camera);
+    for (BasicObject* player : players) {
+        const glm::vec4 clip = viewProjection * glm::vec4(player->desc.position, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        EXPECT_GT(ndc.y, -0.667f + 0.05f) << "z " << player->desc.position.z;
+        EXPECT_LT(ndc.y, 1.0f) << "z " << player->desc.position.z;
+        EXPECT_LT(std::fabs(ndc.x), 1.0f) << "x " << player->desc.position.x;
+    }
+    // The top edge of the screen still meets the ground inside the levels' surroundings, which end
+    // about 570 units beyond the arena centre: a camera standing too far back shows the void there.
+    const glm::vec4 farPoint = glm::inverse(viewProjection) * glm::vec4(0.0f, 1.0f, 1.0f, 1.0f);
+    const glm::vec3 eye = camera->GetEye();
+    const glm::vec3 ray = glm::vec3(farPoint) / farPoint.w - eye;
+    ASSERT_LT(ray.y, 0.0f) << "the top edge looks above the horizon";
+    const glm::vec3 ground = eye + ray * (-eye.y / ray.y);
+    EXPECT_GT(ground.z, -520.0f);
 }
 
 // A missing file, element or attribute leaves the shipped framing values.
