@@ -125,14 +125,20 @@ void BM_MatchFrame(benchmark::State& state) {
     setup.windowHeight = 720;
     ScriptedMatch match(setup);
     StartFiring(match);
-    Renderer& renderer = match.App().renderer;
+    Application& app = match.App();
+    Renderer& renderer = app.renderer;
     OwnedObject<EffectRender> copy = CreateCopyPass(renderer);
     glFinish();
     TakeAllocationCount();
     double frameSeconds = 0.0;
     for (auto _ : state) {
+        g_DeltaTime = setup.frameSeconds;
+        g_FramesPerSecond = 1.0f / setup.frameSeconds;
         const Clock::time_point start = Clock::now();
-        match.Run(1);
+        // The frame loop itself, without the harness's bookkeeping (a turn that handles a window
+        // message runs no frame).
+        while (!app.Turn()) {
+        }
         glFinish();
         const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
