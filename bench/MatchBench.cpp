@@ -10,6 +10,10 @@
 //   match frame in a large part of a second). The first load of a run also loads the models and
 //   textures, which later loads find loaded: "first_s" is that first load, "enter_s" the later
 //   loads without their first match frame.
+// - BM_MatchFrame: one whole frame of the frame loop (update and drawing, ending with glFinish)
+//   with the four players firing, in a 1280x720 window. "copies" is the frame's time in
+//   full-screen copies of the scene target measured in the same run, "allocs" the heap
+//   allocations of a frame.
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -18,6 +22,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FullScreenCopy.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
@@ -62,8 +67,8 @@ void HoldFourPlayersFiring(ScriptedMatch& match) {
     }
 }
 
-void BM_MatchUpdate(benchmark::State& state) {
-    if (!InRunTree(state)) return;
+// Two keyboards and two pads, a long round at 60 frames a second.
+MatchSetup FourPlayerSetup() {
     MatchSetup setup;
     setup.slotControllers[0] = kControllerKeyboardA;
     setup.slotControllers[1] = kControllerKeyboardB;
@@ -71,13 +76,24 @@ void BM_MatchUpdate(benchmark::State& state) {
     setup.slotControllers[3] = 1;
     setup.roundTime = 99;
     setup.frameSeconds = 1.0f / 60.0f;
-    ScriptedMatch match(setup);
+    return setup;
+}
+
+// Past the preparation, with the four firing and the lasers flying; hits score but never kill,
+// so that the four stay in play in the first loop.
+void StartFiring(ScriptedMatch& match) {
     HoldFourPlayersFiring(match);
     match.RunUntil([&] { return match.Match().preparing == 0; }, 1000);
-    LevelGameState& level = match.Match();
-    // Hits score but never kill, so that the four stay in play in the first loop.
     for (int slot = 0; slot < 4; ++slot) match.Player(slot)->health = 1 << 30;
     match.Run(240);  // the meters empty: from here on the lasers fly
+}
+
+void BM_MatchUpdate(benchmark::State& state) {
+    if (!InRunTree(state)) return;
+    const MatchSetup setup = FourPlayerSetup();
+    ScriptedMatch match(setup);
+    StartFiring(match);
+    LevelGameState& level = match.Match();
     Application& app = match.App();
     const ObjectList& lasers = level.level.objectLists.Active(ObjectCategory::Lasers);
     int64_t laserCount = 0;
@@ -100,6 +116,40 @@ void BM_MatchUpdate(benchmark::State& state) {
     state.counters["loop"] = level.loopNumber;
 }
 BENCHMARK(BM_MatchUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_MatchFrame(benchmark::State& state) {
+    if (!InRunTree(state)) return;
+    MatchSetup setup = FourPlayerSetup();
+    setup.draw = true;
+    setup.windowWidth = 1280;
+    setup.windowHeight = 720;
+    ScriptedMatch match(setup);
+    StartFiring(match);
+    Application& app = match.App();
+    Renderer& renderer = app.renderer;
+    OwnedObject<EffectRender> copy = CreateCopyPass(renderer);
+    glFinish();
+    TakeAllocationCount();
+    double frameSeconds = 0.0;
+    for (auto _ : state) {
+        g_DeltaTime = setup.frameSeconds;
+        g_FramesPerSecond = 1.0f / setup.frameSeconds;
+        const Clock::time_point start = Clock::now();
+        // The frame loop itself, without the harness's bookkeeping (a turn that handles a window
+        // message runs no frame).
+        while (!app.Turn()) {
+        }
+        glFinish();
+        const double seconds = SecondsSince(start);
+        state.SetIterationTime(seconds);
+        frameSeconds += seconds;
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(TakeAllocationCount()), benchmark::Counter::kAvgIterations);
+    frameSeconds /= static_cast<double>(state.iterations());
+    state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy, 1280, 720); }, 100);
+}
+BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_LevelLoad(benchmark::State& state) {
     if (!InRunTree(state)) return;

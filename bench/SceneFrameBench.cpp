@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FullScreenCopy.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
@@ -33,27 +34,6 @@ void ClearAndPresent(Renderer& renderer) {
     SetCachedViewport(renderer.viewport.x, renderer.viewport.y, renderer.viewport.width, renderer.viewport.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     host::SwapWindowBuffers(renderer.window);
-}
-
-// One copy of the scene target at 1280x720 through the output program, as the chain's passes draw.
-void CopySceneTarget(Renderer& renderer, EffectRender& copy) {
-    SetCachedViewport(0, 0, kWidth, kHeight);
-    SetCachedActiveTexture(0);
-    glBindTexture(GL_TEXTURE_2D, renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
-    copy.Render();
-}
-
-// Seconds per call of `run` (each ending with glFinish), over `count` calls.
-template <typename Run>
-double SecondsPer(Run run, int count) {
-    run();
-    glFinish();
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-        run();
-        glFinish();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / count;
 }
 
 // Runs `frame` in a started renderer on a hidden window, with the scene when `withScene`.
@@ -78,10 +58,7 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
             ArenaSceneOptions options;
             options.pointLightCount = 5;
             if (withScene) scene.Build(renderer, options);
-            EffectDesc desc;
-            desc.programs = {renderer.programs.Get("PostRender")};
-            desc.chain = &renderer.effects;
-            OwnedObject<EffectRender> copy = renderer.effects.CreateByName("NoInputEffect", desc);
+            OwnedObject<EffectRender> copy = CreateCopyPass(renderer);
             // The first frames compile the GL driver's shader variants: not part of a frame's cost.
             for (int i = 0; i < 3; ++i) frame(renderer);
             glFinish();
@@ -98,7 +75,7 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
             state.counters["allocs"] = benchmark::Counter(static_cast<double>(TakeAllocationCount()),
                                                           benchmark::Counter::kAvgIterations);
             frameSeconds /= static_cast<double>(frames);
-            state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy); }, 100);
+            state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy, kWidth, kHeight); }, 100);
             state.counters["clears"] = frameSeconds / SecondsPer([&] { ClearAndPresent(renderer); }, 100);
             scene.Leave(renderer);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,11 @@ const char* LevelFile(int32_t level) {
 }
 
 ScriptedMatch::ScriptedMatch(const MatchSetup& matchSetup) : setup(matchSetup) {
-    // A small window; the volumes are not 1, so that a test sees them applied.
+    // The volumes are not 1, so that a test sees them applied.
     documents = fs::temp_directory_path() / ("ostravel-match-" + std::to_string(::getpid()));
-    UseTestDocuments(documents, TestConfig{"356", "200", "0.5", "0.5"});
+    const std::string width = std::to_string(setup.windowWidth);
+    const std::string height = std::to_string(setup.windowHeight);
+    UseTestDocuments(documents, TestConfig{width.c_str(), height.c_str(), "0.5", "0.5"});
     host::UseSoundDevice(&sound);
     host::InstallFakeClock(&clock);
     host::InstallFakePads(&pads);

@@ -38,6 +38,8 @@ struct MatchSetup {
     size_t recordedControllers = 4;             // entries of g_JoinedControllers (the set-up screen writes 4)
     bool draw = false;                          // draw the frames (slow under llvmpipe); else only the game runs
     bool enter = true;                          // enter the match at once; else the harness waits on the first splash
+    int32_t windowWidth = 356;                  // the window's client size (a small window by default)
+    int32_t windowHeight = 200;
 };
 
 // One sound started, with the match's state after the frame that started it.

@@ -39,6 +39,10 @@ void WriteVertex(ByteWriter& writer, const ModelVertex& vertex) {
     for (float weight : vertex.bones.weights) writer.WriteF32(weight);
 }
 
+void WriteRawToStream(std::ostream& out, const void* data, size_t size) {
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
 std::string IndexError(size_t i, uint32_t index, uint64_t vertexCount) {
     return "index " + std::to_string(i) + " is " + std::to_string(index) + ", not below the vertex count " +
            std::to_string(vertexCount);
@@ -89,16 +93,24 @@ bool WriteModelFile(std::ostream& out, const ModelFileData& model, std::string& 
         }
     }
 
+    // A vertex lies in memory as the file stores it: on a little-endian host the arrays go to the
+    // stream as they are, without a copy into a byte buffer first.
+    static_assert(sizeof(ModelVertex) == kModelVertexBytes, "ModelVertex has the file's layout");
+    if (IsLittleEndianHost()) {
+        const uint32_t vertexCount32 = static_cast<uint32_t>(vertexCount);
+        const uint32_t indexCount32 = static_cast<uint32_t>(model.indices.size());
+        WriteRawToStream(out, &vertexCount32, 4);
+        WriteRawToStream(out, model.vertices.data(), model.vertices.size() * kModelVertexBytes);
+        WriteRawToStream(out, &indexCount32, 4);
+        WriteRawToStream(out, model.indices.data(), model.indices.size() * 4);
+        if (out) return true;
+        error = "write failed";
+        return false;
+    }
     ByteWriter writer;
     writer.Reserve(8 + vertexCount * kModelVertexBytes + model.indices.size() * 4);
     writer.WriteU32(static_cast<uint32_t>(vertexCount));
-    // A vertex lies in memory as the file stores it: on a little-endian host all go in one copy.
-    static_assert(sizeof(ModelVertex) == kModelVertexBytes, "ModelVertex has the file's layout");
-    if (IsLittleEndianHost()) {
-        writer.WriteRaw(model.vertices.data(), model.vertices.size() * kModelVertexBytes);
-    } else {
-        for (const ModelVertex& vertex : model.vertices) WriteVertex(writer, vertex);
-    }
+    for (const ModelVertex& vertex : model.vertices) WriteVertex(writer, vertex);
     writer.WriteU32(static_cast<uint32_t>(model.indices.size()));
     writer.WriteU32Array(model.indices.data(), model.indices.size());
     return WriteBytes(out, writer, error);
