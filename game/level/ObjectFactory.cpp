@@ -21,9 +21,9 @@ int32_t FindTemplate(const Level& level, int32_t templateRefId) {
     return found->second;
 }
 
-BasicObject* TakePooled(ObjectLists& lists, const SpawnSpec& spec) {
-    if (spec.pick == PoolPick::Front) return lists.TakeFromPool(spec.category);
-    return lists.TakeFromPoolByRefId(spec.category, spec.refId);
+BasicObject* TakePooled(ObjectLists& lists, const SpawnRequest& request) {
+    if (request.pick == PoolPick::Front) return lists.TakeFromPool(request.category);
+    return lists.TakeFromPoolByRefId(request.category, request.refId);
 }
 
 }  // namespace
@@ -40,27 +40,27 @@ Creator FindCreator(ProjectileType kind) {
     return found != g_Level->projectileCreators.end() ? found->second : nullptr;
 }
 
-Spawned SpawnObject(const SpawnSpec& spec, const void* record) {
+Spawned SpawnObject(const SpawnRequest& request, const void* record) {
     Spawned result;
     if (g_Level == nullptr || !g_Level->objectLists.IsBuilt()) return result;
     Level& level = *g_Level;
-    const int32_t templateIndex = FindTemplate(level, spec.templateRefId);
+    const int32_t templateIndex = FindTemplate(level, request.templateRefId);
     if (templateIndex < 0) return result;
 
     ObjectLists& lists = level.objectLists;
-    result.poolWasEmpty = lists.Pool(spec.category).empty();
-    result.object = TakePooled(lists, spec);
+    result.poolWasEmpty = lists.Pool(request.category).empty();
+    result.object = TakePooled(lists, request);
     if (result.object == nullptr) {
-        if (spec.creator == nullptr) {
-            std::printf("Level error: no creator for the objects of category %d\n", static_cast<int32_t>(spec.category));
+        if (request.creator == nullptr) {
+            std::printf("Level error: no creator for the objects of category %d\n", static_cast<int32_t>(request.category));
             std::fflush(stdout);
             return result;
         }
-        result.object = spec.creator(record);
+        result.object = request.creator(record);
         if (result.object == nullptr) return result;
         result.object->desc.renderInstance = level.renderer->CreateRenderInstance(templateIndex, result.object);
         result.isNew = true;
     }
-    lists.Add(spec.category, result.object);
+    lists.Add(request.category, result.object);
     return result;
 }

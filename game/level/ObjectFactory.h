@@ -26,7 +26,7 @@ enum class PoolPick {
 };
 
 // Where one spawner's objects come from.
-struct SpawnSpec {
+struct SpawnRequest {
     ObjectCategory category = ObjectCategory::Objects;  // the pool and the active list
     PoolPick pick = PoolPick::Front;
     int32_t refId = 0;          // the refId picked by (ByRefId)
@@ -42,11 +42,11 @@ struct Spawned {
 };
 
 // The common procedure: looks the template up (a refId the level does not define is reported and
-// nothing is spawned), takes an object from the pool by the spec's rule and otherwise calls the
-// creator with the record and gives the new object a render instance of the template, then adds
-// the object to its active list. A reused object keeps its render instance; the caller re-sets it
+// nothing is spawned), takes an object from the pool by the request's pick rule and otherwise
+// calls the creator with the record and gives the new object a render instance of the template,
+// then adds the object to its active list. A reused object keeps its render instance; the caller re-sets it
 // up. Nothing is spawned without a running level.
-Spawned SpawnObject(const SpawnSpec& spec, const void* record);
+Spawned SpawnObject(const SpawnRequest& request, const void* record);
 // The creator of g_Level for a type or a projectile kind; null when none is registered.
 Creator FindCreator(ObjectType type);
 Creator FindCreator(ProjectileType kind);

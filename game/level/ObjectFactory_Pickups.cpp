@@ -33,8 +33,8 @@ int32_t PickupRefId(int32_t kind) {
 void SpawnText(const char* name, int32_t refId, int32_t templateRefId, ObjectCategory category,
                PowerUpKind kind, const glm::vec3& position) {
     const ObjectDesc desc(ObjectType::PowerUpText, refId, name, kZero, position, kTextScale);
-    const SpawnSpec spec{category, PoolPick::ByRefId, refId, templateRefId, FindCreator(ObjectType::PowerUpText)};
-    PowerUpsText* text = static_cast<PowerUpsText*>(SpawnObject(spec, &desc).object);
+    const SpawnRequest request{category, PoolPick::ByRefId, refId, templateRefId, FindCreator(ObjectType::PowerUpText)};
+    PowerUpsText* text = static_cast<PowerUpsText*>(SpawnObject(request, &desc).object);
     if (text == nullptr) return;
     RenderInstance& look = *text->desc.renderInstance;
     look.billboard = 1;
@@ -69,9 +69,9 @@ void SpawnLaserText(const glm::vec3& position) {
 
 BasicObject* SpawnShield() {
     const ObjectDesc desc(ObjectType::Shield, kShieldRefId, "Shield", kZero, kZero, kOne);
-    const SpawnSpec spec{ObjectCategory::Shields, PoolPick::ByRefId, kShieldRefId, kShieldRefId,
+    const SpawnRequest request{ObjectCategory::Shields, PoolPick::ByRefId, kShieldRefId, kShieldRefId,
                          FindCreator(ObjectType::Shield)};
-    const Spawned spawned = SpawnObject(spec, &desc);
+    const Spawned spawned = SpawnObject(request, &desc);
     if (spawned.object == nullptr) return nullptr;
     RenderInstance& look = *spawned.object->desc.renderInstance;
     if (spawned.isNew) look.specularIntensity = kBrightSpecularIntensity;
@@ -84,9 +84,9 @@ BasicObject* SpawnShield() {
 
 BasicObject* SpawnShield360(PlayerCharacter* owner) {
     const ObjectDesc desc(ObjectType::Shield360, kShield360RefId, "360Shield", kZero, kZero, kZero);
-    const SpawnSpec spec{ObjectCategory::Shields360, PoolPick::ByRefId, kShield360RefId, kShield360RefId,
+    const SpawnRequest request{ObjectCategory::Shields360, PoolPick::ByRefId, kShield360RefId, kShield360RefId,
                          FindCreator(ObjectType::Shield360)};
-    const Spawned spawned = SpawnObject(spec, &desc);
+    const Spawned spawned = SpawnObject(request, &desc);
     if (spawned.object == nullptr) return nullptr;
     Shield360* shield = static_cast<Shield360*>(spawned.object);
     RenderInstance& look = *shield->desc.renderInstance;
@@ -111,8 +111,8 @@ void SpawnPowerUp(const glm::vec3& position, int32_t kind) {
     // The description says type 7 while the creator is that of type 9; nothing reads it back.
     record.desc = ObjectDesc(ObjectType::Marker, refId, "PowerUps", kZero, position, kPickupScale);
     record.kind = kind;
-    const SpawnSpec spec{ObjectCategory::PowerUps, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::PowerUp)};
-    const Spawned spawned = SpawnObject(spec, &record);
+    const SpawnRequest request{ObjectCategory::PowerUps, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::PowerUp)};
+    const Spawned spawned = SpawnObject(request, &record);
     if (spawned.object == nullptr) return;
     PowerUps* pickup = static_cast<PowerUps*>(spawned.object);
     if (spawned.isNew) {
@@ -136,8 +136,8 @@ BasicObject* SpawnMarker(const glm::vec3& position, const glm::vec3& rotation, i
     }
     const int32_t refId = kMarkerRefIds[playerIndex];
     const ObjectDesc desc(ObjectType::Marker, refId, "Marker", rotation, position, kOne);
-    const SpawnSpec spec{ObjectCategory::Markers, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::Marker)};
-    const Spawned spawned = SpawnObject(spec, &desc);
+    const SpawnRequest request{ObjectCategory::Markers, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::Marker)};
+    const Spawned spawned = SpawnObject(request, &desc);
     if (spawned.isNew) {
         RenderInstance& look = *spawned.object->desc.renderInstance;
         look.castShadow = 0;

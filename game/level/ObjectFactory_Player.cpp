@@ -37,13 +37,13 @@ void CreateObjectOfType(ObjectType type, const glm::vec3& position, const glm::v
     record.playerIndex = playerIndex;
     record.desc = ObjectDesc(ObjectType::Player, refId, "Player", rotation, position, scale);
 
-    SpawnSpec spec;
-    spec.category = ObjectCategory::Players;
-    spec.pick = PoolPick::Front;
-    spec.refId = refId;
-    spec.templateRefId = refId;
-    spec.creator = FindCreator(ObjectType::Player);
-    const Spawned spawned = SpawnObject(spec, &record);
+    SpawnRequest request;
+    request.category = ObjectCategory::Players;
+    request.pick = PoolPick::Front;
+    request.refId = refId;
+    request.templateRefId = refId;
+    request.creator = FindCreator(ObjectType::Player);
+    const Spawned spawned = SpawnObject(request, &record);
     if (spawned.object == nullptr) return;
 
     PlayerCharacter* player = static_cast<PlayerCharacter*>(spawned.object);
@@ -66,13 +66,13 @@ BasicObject* SpawnGhost(const glm::vec3& /*position*/, const glm::vec3& scale, c
     const int32_t refId = kFirstGhostRefId + playerIndex;
     const ObjectDesc record(ObjectType::Ghost, refId, "Ghost", rotation, kParkingSpot, scale);
 
-    SpawnSpec spec;
-    spec.category = ObjectCategory::Ghosts;
-    spec.pick = PoolPick::ByRefId;
-    spec.refId = refId;
-    spec.templateRefId = refId;
-    spec.creator = FindCreator(ObjectType::Ghost);
-    const Spawned spawned = SpawnObject(spec, &record);
+    SpawnRequest request;
+    request.category = ObjectCategory::Ghosts;
+    request.pick = PoolPick::ByRefId;
+    request.refId = refId;
+    request.templateRefId = refId;
+    request.creator = FindCreator(ObjectType::Ghost);
+    const Spawned spawned = SpawnObject(request, &record);
     if (spawned.object != nullptr && spawned.isNew) {
         RenderInstance* instance = spawned.object->desc.renderInstance;
         instance->blended = 1;

@@ -43,8 +43,8 @@ template <typename Weapon>
 Weapon* TakeWeapon(PlayerCharacter* owner, ProjectileType kind, ObjectCategory category, const ProjectileDesc& record,
                    bool& isNew) {
     const int32_t refId = record.desc.refId;
-    const SpawnSpec spec{category, PoolPick::Front, refId, refId, FindCreator(kind)};
-    const Spawned spawned = SpawnObject(spec, &record);
+    const SpawnRequest request{category, PoolPick::Front, refId, refId, FindCreator(kind)};
+    const Spawned spawned = SpawnObject(request, &record);
     isNew = spawned.isNew;
     if (!spawned.object) return nullptr;
     Weapon* weapon = static_cast<Weapon*>(spawned.object);
@@ -128,8 +128,8 @@ BasicObject* SpawnEMP(const glm::vec3& position, uint8_t team, PlayerCharacter* 
     record.sparedA = user;
     record.sparedB = ownerPlayer;
     record.carrier = emittingGhost;
-    const SpawnSpec spec{ObjectCategory::Emps, PoolPick::Front, kPulseRefId, kPulseRefId, FindCreator(ObjectType::Emp)};
-    const Spawned spawned = SpawnObject(spec, &record);
+    const SpawnRequest request{ObjectCategory::Emps, PoolPick::Front, kPulseRefId, kPulseRefId, FindCreator(ObjectType::Emp)};
+    const Spawned spawned = SpawnObject(request, &record);
     if (!spawned.object) return nullptr;
     EMP* pulse = static_cast<EMP*>(spawned.object);
     if (spawned.isNew && pulse->desc.renderInstance) SetUpPulseInstance(*pulse->desc.renderInstance);
@@ -146,9 +146,9 @@ void SpawnStunLink(PlayerCharacter* owner, PlayerCharacter* endA, PlayerCharacte
     record.endA = endA;
     record.endB = endB;
     record.spared = spared;
-    const SpawnSpec spec{ObjectCategory::StunLinks, PoolPick::Front, kPulseRefId, kPulseRefId,
+    const SpawnRequest request{ObjectCategory::StunLinks, PoolPick::Front, kPulseRefId, kPulseRefId,
                          FindCreator(ObjectType::StunLink)};
-    const Spawned spawned = SpawnObject(spec, &record);
+    const Spawned spawned = SpawnObject(request, &record);
     if (!spawned.object) return;
     StunLink* link = static_cast<StunLink*>(spawned.object);
     if (spawned.isNew) {
