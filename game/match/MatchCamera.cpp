@@ -8,6 +8,7 @@
 
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/mathphysics/Transform.h"
+#include "engine/platform/XmlFile.h"
 #include "game/level/Level.h"
 #include "game/objects/PlayerCharacter.h"
 #include "host/Files.h"
@@ -35,9 +36,12 @@ MatchCamera::MatchCamera(const char* propertiesFile) {
 }
 
 void MatchCamera::LoadProperties(const char* file) {
+    // A tuning file: nesting deeper than the other tuning files allow is refused before parsing.
+    constexpr int kCameraFileDepth = 4;
     TiXmlDocument document;
-    if (!document.LoadFile(host::ResolvePath(file).c_str())) {
-        std::printf("CAMERA: [%s] cannot be loaded (%s); the built-in framing is used\n", file, document.ErrorDesc());
+    std::string error;
+    if (!LoadXmlFile(document, file, error, kMaxXmlFileBytes, kCameraFileDepth)) {
+        std::printf("CAMERA: [%s] cannot be loaded (%s); the built-in framing is used\n", file, error.c_str());
         return;
     }
     const TiXmlElement* camera = document.FirstChildElement("Camera");

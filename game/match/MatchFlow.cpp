@@ -51,12 +51,13 @@ bool IsContinuePressed() {
 
 // Plays one request of the level's queue: "BGM" at the music volume, everything else at the
 // effects volume; a looping request is kept, newest first, so it can be stopped by name.
-void PlaySoundRequest(Level& level, SoundRequest request) {
+void PlaySoundRequest(Level& level, const SoundRequest& request) {
     const float factor = request.name == "BGM" ? g_BgmVolume : g_SfxVolume;
     const float volume = request.volume * factor;
     if (request.loop) {
-        request.loopingSlot = AudioPlayLoop(request.name, volume);
-        level.loopingSounds.insert(level.loopingSounds.begin(), request);
+        SoundRequest playing = request;
+        playing.loopingSlot = AudioPlayLoop(request.name, volume);
+        level.loopingSounds.insert(level.loopingSounds.begin(), playing);
         return;
     }
     AudioPlaySound(request.name, volume);

@@ -240,8 +240,7 @@ bool Laser::Collide(const Ray& ray) {
     if (victim) lastVictim = victim;
 
     if (victim && victimDistance < obstacleDistance && !stopped) {
-        const float f = static_cast<float>(((static_cast<int32_t>(victim->desc.rotation.y) % 360) + 360) % 360);
-        const float fr = f * kPi / 180.0f;
+        const float fr = victim->HeadingDegrees() * kPi / 180.0f;
         const glm::vec3 forward(std::sin(fr), 0.0f, std::cos(fr));
         if (victim->shield && victim->shield->raised && glm::dot(d, forward) <= 0.0f) {
             // Turned back by the raised shield: the beam now belongs to the deflecting player's loop.

@@ -171,9 +171,8 @@ void OptionsState::ToggleBgm() {
 }
 
 void OptionsState::ToggleFullscreen() {
-    UISprite* checkMark = fullscreenRow[kWidgetCheckMark].sprite;
-    checkMark->visible = checkMark->visible ? 0 : 1;
-    ToggleFullscreenSetting(*application);
+    // The mark follows the window's real state, as on the pause menu's options page.
+    fullscreenRow[kWidgetCheckMark].sprite->visible = ToggleFullscreenSetting(*application) ? 1 : 0;
 }
 
 void OptionsState::AdjustVolume() {
