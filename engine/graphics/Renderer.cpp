@@ -301,8 +301,15 @@ void Renderer::PresentLetterboxed() {
 }
 
 void Renderer::ReloadChangedStaticProgram() {
-    ReloadChangedShaders(framePrograms.staticLitNoPointLights);
-    if (ReloadChangedShaders(staticProgram)) FetchFramePrograms();
+    // The variant shares the static program's sources: whichever reload sees a changed file first
+    // takes its new time, so the other is linked again here rather than asked again.
+    ShaderProgram* variant = framePrograms.staticLitNoPointLights;
+    if (ReloadChangedShaders(staticProgram)) {
+        if (variant != nullptr && !ReloadChangedShaders(variant)) variant->Init();
+        FetchFramePrograms();
+        return;
+    }
+    if (ReloadChangedShaders(variant)) FetchFramePrograms();
 }
 
 void Renderer::CreateNoPointLightVariants() {

@@ -65,8 +65,7 @@ void Renderer::BuildDrawQueues() {
     blendedQueue.clear();
     QueuePool(*this, assets.staticPool, kStaticPoolKey);
     QueuePool(*this, assets.animatedPool, kAnimatedPoolKey);
-    std::sort(opaqueQueue.begin(), opaqueQueue.end());
-    SortNearestFirst(*this, opaqueQueue, opaqueDepthOrder);
+    SortNearestFirst(*this, opaqueQueue, opaqueDepthOrder);  // a whole order: pool, distance, key
     std::sort(shadowQueue.begin(), shadowQueue.end());
     std::sort(blendedQueue.begin(), blendedQueue.end());
 }
