@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/context/GLStateCache.h"
@@ -23,15 +24,27 @@ inline void CopySceneTarget(Renderer& renderer, EffectRender& copy, int width, i
     copy.Render();
 }
 
-// Seconds per call of `run` (each ending with glFinish), over `count` calls after one unmeasured.
-template <typename Run>
-double SecondsPer(Run run, int count) {
-    run();
-    glFinish();
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
-        run();
-        glFinish();
+// A frame's time against reference passes timed right after each frame, so that both see the
+// same load when the machine is shared (its other tenants can slow a run by half within seconds).
+struct InterleavedRatio {
+    double frameSeconds = 0.0;
+    double referenceSeconds = 0.0;
+    int64_t references = 0;
+
+    // Times `count` calls of `run`, each ending with glFinish.
+    template <typename Run>
+    void AddReferences(Run run, int count) {
+        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            run();
+            glFinish();
+        }
+        referenceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        references += count;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
-}
+    // The frames' total time in reference passes; `frames` frames were added.
+    double Ratio(int64_t frames) const {
+        if (frames == 0 || references == 0 || referenceSeconds <= 0.0) return 0.0;
+        return (frameSeconds / static_cast<double>(frames)) / (referenceSeconds / static_cast<double>(references));
+    }
+};

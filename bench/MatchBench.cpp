@@ -12,7 +12,7 @@
 //   loads without their first match frame.
 // - BM_MatchFrame: one whole frame of the frame loop (update and drawing, ending with glFinish)
 //   with the four players firing, in a 1280x720 window. "copies" is the frame's time in
-//   full-screen copies of the scene target measured in the same run, "allocs" the heap
+//   full-screen copies of the scene target timed right after each frame, "allocs" the heap
 //   allocations of a frame.
 #include <chrono>
 #include <cstring>
@@ -130,7 +130,8 @@ void BM_MatchFrame(benchmark::State& state) {
     OwnedObject<EffectRender> copy = CreateCopyPass(renderer);
     glFinish();
     TakeAllocationCount();
-    double frameSeconds = 0.0;
+    int64_t allocations = 0;
+    InterleavedRatio copies;
     for (auto _ : state) {
         g_DeltaTime = setup.frameSeconds;
         g_FramesPerSecond = 1.0f / setup.frameSeconds;
@@ -142,12 +143,13 @@ void BM_MatchFrame(benchmark::State& state) {
         glFinish();
         const double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
-        frameSeconds += seconds;
+        allocations += TakeAllocationCount();
+        copies.frameSeconds += seconds;
+        copies.AddReferences([&] { CopySceneTarget(renderer, *copy, 1280, 720); }, 3);
+        TakeAllocationCount();
     }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(TakeAllocationCount()), benchmark::Counter::kAvgIterations);
-    frameSeconds /= static_cast<double>(state.iterations());
-    state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy, 1280, 720); }, 100);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["copies"] = copies.Ratio(state.iterations());
 }
 BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 

@@ -5,8 +5,9 @@
 //   allocations per update after the first (the game's: those of the test's sound device are left
 //   out), "ghosts" the ghosts in play, "lasers" the lasers alive.
 // - BM_MatchFrameLoop4: one whole frame of the frame loop with the renderer at 1280x720 (wall time,
-//   glFinish at the end), and in the same run one full-screen copy of the scene target through the
-//   output program: "passes" is the frame in full-screen passes, "allocs" the allocations per frame.
+//   glFinish at the end), against full-screen copies of the scene target through the output
+//   program timed right after each frame: "passes" is the frame in such copies, "pass_ms" one
+//   copy, "allocs" the allocations per frame.
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FullScreenCopy.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
 #include "engine/mathphysics/FrameTime.h"
@@ -145,7 +147,8 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
     app.drawFrames = 1;
     match.Run(2);  // first use of every target and program with this scene
 
-    double total = 0.0;
+    OwnedObject<EffectRender> copy = CreateCopyPass(app.renderer);
+    InterleavedRatio passes;
     loop4.StartCounting();
     for (auto _ : state) {
         EndOneShotSounds(match);
@@ -154,34 +157,17 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
         glFinish();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
-        total += seconds;
+        passes.frameSeconds += seconds;
+        passes.AddReferences([&] { CopySceneTarget(app.renderer, *copy, 1280, 720); }, 3);
     }
     const int64_t allocations = loop4.GameAllocations();
-
-    // One full-screen copy of the scene target through the output program, in the same run.
-    EffectDesc desc;
-    desc.programs = {app.renderer.programs.Get("PostRender")};
-    desc.chain = &app.renderer.effects;
-    OwnedObject<EffectRender> copy = app.renderer.effects.CreateByName("NoInputEffect", desc);
-    SetCachedViewport(0, 0, 1280, 720);
-    const auto runCopy = [&] {
-        SetCachedActiveTexture(0);
-        glBindTexture(GL_TEXTURE_2D, app.renderer.effects.GetFirstEffect()->target.GetColourTexture(0));
-        copy->Render();
-        glFinish();
-    };
-    runCopy();
-    const int copies = 100;
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < copies; ++i) runCopy();
-    const double copySeconds = std::chrono::duration<double>(Clock::now() - start).count() / copies;
     copy.reset();
 
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["pass_ms"] = copySeconds * 1000.0;
+    state.counters["pass_ms"] = passes.referenceSeconds * 1000.0 / static_cast<double>(passes.references);
     state.counters["ghosts"] =
         static_cast<double>(match.Match().level.objectLists.Active(ObjectCategory::Ghosts).size());
-    state.counters["passes"] = total / static_cast<double>(state.iterations()) / copySeconds;
+    state.counters["passes"] = passes.Ratio(state.iterations());
 }
 BENCHMARK(BM_MatchFrameLoop4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

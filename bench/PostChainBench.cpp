@@ -1,7 +1,7 @@
 // Cost of the post-processing chain at 1280x720 (HDR tone mapping, then bloom with the level
 // defaults: the emissive filter, four two-pass blurs at halving sizes and the combine), against
 // one full-screen copy of the scene target through the output program, which is what the screen
-// would cost with no effects. "copies" is the chain's time in copies.
+// would cost with no effects. "copies" is the chain's time in copies timed right after each run.
 // Needs an X display (xvfb-run -a); run from anywhere (it moves to the run-time tree).
 #include <chrono>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/FullScreenCopy.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
@@ -68,29 +69,23 @@ struct PostSetup {
     }
 };
 
-double SecondsPerRun(PostSetup& setup, void (PostSetup::*run)(), int count) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < count; ++i) (setup.*run)();
-    return std::chrono::duration<double>(Clock::now() - start).count() / count;
-}
-
 void BM_PostChain(benchmark::State& state) {
     PostSetup setup;
     if (!setup.Start(state)) return;
     setup.RunChain();  // first use of every target and program
-    double total = 0.0;
-    int64_t runs = 0;
+    setup.RunCopy();
+    InterleavedRatio copies;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         setup.RunChain();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        ++runs;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        copies.frameSeconds += seconds;
+        copies.AddReferences([&] { setup.RunCopy(); }, 3);
     }
-    setup.RunCopy();
-    const double copySeconds = SecondsPerRun(setup, &PostSetup::RunCopy, 200);
-    state.counters["copies"] = (total / static_cast<double>(runs)) / copySeconds;
+    state.counters["copies"] = copies.Ratio(state.iterations());
 }
-BENCHMARK(BM_PostChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostChain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
     PostSetup setup;

@@ -7,7 +7,7 @@
 // so the GPU's work is inside the measurement.
 // Counters: "allocs" heap allocations per frame; "copies" the frame's time in full-screen copies
 // of the scene target through the output program, and "clears" in clear-and-present frames,
-// both measured in the same run, so that the ratios hold on a loaded machine.
+// both timed right after each measured frame, so that the ratios hold on a loaded machine.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kReferencesPerFrame = 3;  // copy passes and clear-and-present frames after each frame
 
 void ClearAndPresent(Renderer& renderer) {
     SetCachedViewport(renderer.viewport.x, renderer.viewport.y, renderer.viewport.width, renderer.viewport.height);
@@ -63,20 +64,26 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
             for (int i = 0; i < 3; ++i) frame(renderer);
             glFinish();
             TakeAllocationCount();
-            double frameSeconds = 0.0;
-            int64_t frames = 0;
+            int64_t allocations = 0;
+            InterleavedRatio copies;
+            InterleavedRatio clears;
             for (auto _ : state) {
                 const Clock::time_point start = Clock::now();
                 frame(renderer);
                 glFinish();
-                frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-                ++frames;
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                state.SetIterationTime(seconds);
+                allocations += TakeAllocationCount();
+                copies.frameSeconds += seconds;
+                clears.frameSeconds += seconds;
+                copies.AddReferences([&] { CopySceneTarget(renderer, *copy, kWidth, kHeight); }, kReferencesPerFrame);
+                clears.AddReferences([&] { ClearAndPresent(renderer); }, kReferencesPerFrame);
+                TakeAllocationCount();
             }
-            state.counters["allocs"] = benchmark::Counter(static_cast<double>(TakeAllocationCount()),
+            state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations),
                                                           benchmark::Counter::kAvgIterations);
-            frameSeconds /= static_cast<double>(frames);
-            state.counters["copies"] = frameSeconds / SecondsPer([&] { CopySceneTarget(renderer, *copy, kWidth, kHeight); }, 100);
-            state.counters["clears"] = frameSeconds / SecondsPer([&] { ClearAndPresent(renderer); }, 100);
+            state.counters["copies"] = copies.Ratio(state.iterations());
+            state.counters["clears"] = clears.Ratio(state.iterations());
             scene.Leave(renderer);
         }
     }
@@ -86,12 +93,12 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
 void BM_ClearAndPresent(benchmark::State& state) {
     RunFrames(state, false, ClearAndPresent);
 }
-BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearAndPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EmptySceneFrame(benchmark::State& state) {
     RunFrames(state, false, [](Renderer& renderer) { renderer.RenderFrame(); });
 }
-BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptySceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrame(benchmark::State& state) {
     RunFrames(state, true, [](Renderer& renderer) {
@@ -99,6 +106,6 @@ void BM_SceneFrame(benchmark::State& state) {
         renderer.RenderFrame();
     });
 }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
