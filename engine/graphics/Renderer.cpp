@@ -23,6 +23,7 @@
 #include "engine/graphics/shaders/ShaderEffects.h"
 #include "engine/graphics/shaders/ShaderSource.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
+#include "engine/graphics/shaders/BasicEffectProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
 #include "engine/graphics/shaders/StaticColorProgram.h"
@@ -102,7 +103,8 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     // 7. Shadow map.
     shadowMap = MakeObject<ShadowMap>();
     shadowMap->Init(programs.GetAs<ShadowMapStaticProgram>("staticshadow"),
-                    programs.GetAs<ShadowMapAnimatedProgram>("animatedshadow"));
+                    programs.GetAs<ShadowMapAnimatedProgram>("animatedshadow"),
+                    programs.GetAs<BasicEffectProgram>("DepthCopy"));
 
     // 8. The effect chain: the scene target with "PostRender" as output, then HDR and bloom.
     effects.CreateFirstEffect(FindProgram("PostRender"));

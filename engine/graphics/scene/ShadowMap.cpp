@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/post/ScreenQuad.h"
+#include "engine/graphics/shaders/BasicEffectProgram.h"
 
 ShadowMap::~ShadowMap() {
     Destroy();
@@ -62,12 +64,13 @@ void DeleteTexture(GLuint& texture) {
 }  // namespace
 
 void ShadowMap::Init(ShadowMapStaticProgram* staticShadowProgram,
-                     ShadowMapAnimatedProgram* animatedShadowProgram) {
+                     ShadowMapAnimatedProgram* animatedShadowProgram, BasicEffectProgram* depthCopyProgram) {
     width = kShadowMapSize;
     height = kShadowMapSize;
     unit = kShadowMapUnit;
     staticProgram = staticShadowProgram;
     animatedProgram = animatedShadowProgram;
+    copyProgram = depthCopyProgram;
 
     SetCachedActiveTexture(unit);
     depthTexture = MakeDepthTexture(width, height);
@@ -89,12 +92,26 @@ void ShadowMap::BeginStaticPass() {
 }
 
 void ShadowMap::BeginFromStaticDepth() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, staticFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    SetCachedActiveTexture(0);
+    if (copyProgram == nullptr) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, staticFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        SetCachedViewport(0, 0, width, height);
+        SetCachedDepthTest(true);
+        return;
+    }
+    // Every texel written whatever the map held: the depth test always passes.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     SetCachedViewport(0, 0, width, height);
     SetCachedDepthTest(true);
+    glDepthFunc(GL_ALWAYS);
+    glBindTexture(GL_TEXTURE_2D, staticDepthTexture);
+    copyProgram->Use();
+    DrawScreenQuad();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthFunc(GL_LESS);
 }
 
 bool ShadowMap::TakeStaticCasters(const uint64_t* keys, size_t count, const glm::mat4& lightViewProjection) {

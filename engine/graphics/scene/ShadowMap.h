@@ -5,7 +5,9 @@
 //
 // The static casters rarely move, so their depth is drawn into a map of its own only when they
 // (or the light) changed; every frame starts the shadow map from a copy of it and adds the
-// animated casters. Both maps are depth-only (no colour target).
+// animated casters. Both maps are depth-only (no colour target). The copy is drawn ("DepthCopy":
+// each texel's depth written as the fragment's), which the GL driver spreads over its threads,
+// where a framebuffer blit of the same pixels runs on one; without the program it is blitted.
 
 #include <GL/glew.h>
 
@@ -16,6 +18,7 @@
 
 class ShadowMapStaticProgram;
 class ShadowMapAnimatedProgram;
+class BasicEffectProgram;
 
 constexpr int32_t kShadowMapSize = 2048;
 constexpr int32_t kShadowMapUnit = 2;
@@ -28,15 +31,17 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
 
     // Stores the programs ("staticshadow", "animatedshadow"; either may be null, and its casters
-    // are then skipped) and makes the 2048 x 2048 GL_DEPTH_COMPONENT32F texture (nearest
+    // are then skipped; "DepthCopy", null for a blit) and makes the 2048 x 2048 GL_DEPTH_COMPONENT32F texture (nearest
     // filtering, clamp to a border of depth 0) and a framebuffer with it as depth and an RGBA
     // no colour target, and the same again for the static casters' map. An incomplete framebuffer
     // is reported on stderr. Leaves framebuffer 0 bound.
-    void Init(ShadowMapStaticProgram* staticShadowProgram, ShadowMapAnimatedProgram* animatedShadowProgram);
+    void Init(ShadowMapStaticProgram* staticShadowProgram, ShadowMapAnimatedProgram* animatedShadowProgram,
+              BasicEffectProgram* depthCopyProgram);
     // Binds the static casters' framebuffer, sets the viewport to the map, turns depth testing on
     // (through the state cache) and clears the depth only.
     void BeginStaticPass();
-    // Binds the framebuffer with the static casters' depth copied in, the viewport set to the map.
+    // Binds the framebuffer with the static casters' depth copied in, the viewport set to the map
+    // and depth testing on. Leaves texture unit 0 active.
     void BeginFromStaticDepth();
     // True when this frame's static casters (`count` draw keys and the world matrices in
     // frameWorlds, in queue order) or the light differ from those whose depth the static map
@@ -52,6 +57,7 @@ public:
     GLuint staticDepthTexture = 0;  // the static casters' depth alone
     ShadowMapStaticProgram* staticProgram = nullptr;      // not owned
     ShadowMapAnimatedProgram* animatedProgram = nullptr;  // not owned
+    BasicEffectProgram* copyProgram = nullptr;            // not owned
     int32_t width = kShadowMapSize;
     int32_t height = kShadowMapSize;
     // True while the animated casters are drawn: selects which program's "wvpMatrix" is set.

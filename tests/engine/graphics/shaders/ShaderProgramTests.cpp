@@ -124,6 +124,7 @@ TEST(ShaderCatalogueTest, EveryShippedProgramCompilesLinksAndHasTheUniformsItsUs
         {"EmissiveFilter", Is<ArithOpProgram>(), {"albedoMap1", "albedoMap2", "wvpMatrix"}},
         {"Average", Is<ArithOpProgram>(), {"albedoMap1", "albedoMap2", "wvpMatrix"}},
         {"PostRender", Is<BasicEffectProgram>(), {"albedoMap", "wvpMatrix"}},
+        {"DepthCopy", Is<BasicEffectProgram>(), {"albedoMap", "wvpMatrix"}},
     };
     EXPECT_EQ(programs.GetPrograms().size(), table.size());
     for (const CatalogueRow& row : table) {
