@@ -24,6 +24,7 @@
 #include "engine/graphics/shaders/ShaderSource.h"
 #include "engine/graphics/shaders/ShaderProgram.h"
 #include "engine/graphics/shaders/BasicEffectProgram.h"
+#include "engine/graphics/shaders/BlurProgram.h"
 #include "engine/graphics/shaders/ShadowMapAnimatedProgram.h"
 #include "engine/graphics/shaders/ShadowMapStaticProgram.h"
 #include "engine/graphics/shaders/StaticColorProgram.h"
@@ -95,6 +96,7 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     animatedColorProgram = programs.Get("AnimatedColor");
     staticColorProgram = programs.Get("StaticColor");
     CreateNoPointLightVariants();
+    CreateBlurTapVariants(shaderSources, programs);
     FetchFramePrograms();
 
     // 6. The scene light.

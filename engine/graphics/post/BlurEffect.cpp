@@ -36,13 +36,15 @@ void RenderBlurPass(const FrameBuffer& target, BlurProgram* program, const BlurK
     if (program == nullptr) {
         glClear(target.GetClearMask());
     } else {
-        program->Use();
-        glUniformMatrix4fv(program->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
-        glUniform1i(program->textureMap, 0);
-        glUniform1i(program->sampleSize, kernel.sampleCount);
-        // The shader always takes kMaxBlurSamples taps: those past the count carry weight 0.
-        glUniform1fv(program->weight, kMaxBlurSamples, kernel.weights);
-        glUniform2fv(program->samplePoints, kMaxBlurSamples, glm::value_ptr(kernel.offsets[0]));
+        // The program compiled for the kernel's tap count; without it the full count, whose taps
+        // past the kernel's carry weight 0.
+        BlurProgram* taps = program->ForTapCount(kernel.sampleCount);
+        taps->Use();
+        glUniformMatrix4fv(taps->wvpMatrix, 1, GL_FALSE, glm::value_ptr(g_ScreenQuadTransform));
+        glUniform1i(taps->textureMap, 0);
+        glUniform1i(taps->sampleSize, kernel.sampleCount);
+        glUniform1fv(taps->weight, kMaxBlurSamples, kernel.weights);
+        glUniform2fv(taps->samplePoints, kMaxBlurSamples, glm::value_ptr(kernel.offsets[0]));
         DrawScreenQuad();
     }
     BindDefaultFrameBuffer();

@@ -7,10 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/post/EffectRender.h"
+#include "engine/graphics/shaders/BlurProgram.h"
 
 class BlurProgram;
 
-constexpr int32_t kMaxBlurSamples = 7;  // the blur program's weight and offset arrays
+constexpr int32_t kMaxBlurSamples = kBlurProgramTaps;  // the blur program's weight and offset arrays
 
 // Tap offsets (texture-coordinate units) and weights of one blur direction.
 struct BlurKernel {

@@ -157,4 +157,45 @@ TEST_F(BlurEffectTest, TwoPassBoxSpreadsOneTexelOverItsSquareAndLeavesTheResultB
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A kernel of fewer taps than the arrays hold is drawn by the program compiled with its count,
+// and gives exactly the pixels of the full program, whose extra taps weigh 0.
+TEST_F(BlurEffectTest, AKernelOfFewerTapsDrawsThroughItsOwnProgramWithTheSamePixels) {
+    CreateBlurTapVariants(sources, programs);
+    BlurProgram* full = programs.GetAs<BlurProgram>("Blur");
+    ASSERT_NE(full, nullptr);
+    for (int taps = 1; taps <= kMaxBlurSamples; ++taps) {
+        SCOPED_TRACE(taps);
+        ASSERT_NE(full->ForTapCount(taps), nullptr);
+        EXPECT_EQ(full->ForTapCount(taps) == full, taps == kMaxBlurSamples);
+    }
+    EXPECT_EQ(full->ForTapCount(0), full);
+
+    std::vector<uint8_t> pixels(32 * 16 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 97 + i / 7 * 31) % 256);
+    GLuint input = 0;
+    glGenTextures(1, &input);
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, input);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+    Blur2DEffect blur(desc);
+    blur.SetParams(MakeBlurParams(6, kBlurHorizontal, 1.75f, 0.08f, 0, 1));  // the shipped bloom's kernel
+    const auto draw = [&] {
+        SetCachedViewport(0, 0, 32, 16);
+        glBindTexture(GL_TEXTURE_2D, input);
+        blur.Render();
+        std::vector<uint8_t> result(32 * 16 * 4, 0);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, result.data());
+        return result;
+    };
+    const std::vector<uint8_t> ownCount = draw();
+    full->tapVariants.fill(nullptr);
+    const std::vector<uint8_t> fullCount = draw();
+    EXPECT_TRUE(ownCount == fullCount);
+    EXPECT_FALSE(ownCount == std::vector<uint8_t>(ownCount.size(), 0));
+    glDeleteTextures(1, &input);
+}
+
 }  // namespace
