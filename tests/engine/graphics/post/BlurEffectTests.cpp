@@ -71,6 +71,18 @@ TEST(BlurKernelTest, OffsetsAndWeightsOfEachShape) {
     }
 }
 
+// A 32 x 16 RGBA8 texture of `pixels` with `filter`, bound on unit 0.
+GLuint MakeInputTexture(const std::vector<uint8_t>& pixels, GLint filter) {
+    GLuint input = 0;
+    glGenTextures(1, &input);
+    SetCachedActiveTexture(0);
+    glBindTexture(GL_TEXTURE_2D, input);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return input;
+}
+
 // The effects with the game's shader configuration on a small hidden context.
 class BlurEffectTest : public testing::Test {
 protected:
@@ -126,13 +138,7 @@ TEST_F(BlurEffectTest, TwoPassBoxSpreadsOneTexelOverItsSquareAndLeavesTheResultB
     // One white texel at (10, 8) of a 32 x 16 input.
     std::vector<uint8_t> pixels(32 * 16 * 4, 0);
     for (int k = 0; k < 4; ++k) pixels[(8 * 32 + 10) * 4 + k] = 255;
-    GLuint input = 0;
-    glGenTextures(1, &input);
-    SetCachedActiveTexture(0);
-    glBindTexture(GL_TEXTURE_2D, input);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const GLuint input = MakeInputTexture(pixels, GL_NEAREST);
 
     Blur2DEffect blur(desc);
     blur.SetParams(MakeBlurParams(3, kBlurHorizontal, 1.0f, 0, 0, 1));  // 3 x 3 box, one texel apart
@@ -172,13 +178,7 @@ TEST_F(BlurEffectTest, AKernelOfFewerTapsDrawsThroughItsOwnProgramWithTheSamePix
 
     std::vector<uint8_t> pixels(32 * 16 * 4);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 97 + i / 7 * 31) % 256);
-    GLuint input = 0;
-    glGenTextures(1, &input);
-    SetCachedActiveTexture(0);
-    glBindTexture(GL_TEXTURE_2D, input);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const GLuint input = MakeInputTexture(pixels, GL_LINEAR);
 
     Blur2DEffect blur(desc);
     blur.SetParams(MakeBlurParams(6, kBlurHorizontal, 1.75f, 0.08f, 0, 1));  // the shipped bloom's kernel
