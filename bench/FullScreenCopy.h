@@ -42,6 +42,10 @@ struct InterleavedRatio {
         referenceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         references += count;
     }
+    // One reference pass, in milliseconds.
+    double ReferenceMilliseconds() const {
+        return references == 0 ? 0.0 : referenceSeconds * 1000.0 / static_cast<double>(references);
+    }
     // The frames' total time in reference passes; `frames` frames were added.
     double Ratio(int64_t frames) const {
         if (frames == 0 || references == 0 || referenceSeconds <= 0.0) return 0.0;

@@ -12,8 +12,8 @@
 //   loads without their first match frame.
 // - BM_MatchFrame: one whole frame of the frame loop (update and drawing, ending with glFinish)
 //   with the four players firing, in a 1280x720 window. "copies" is the frame's time in
-//   full-screen copies of the scene target timed right after each frame, "allocs" the heap
-//   allocations of a frame.
+//   full-screen copies of the scene target timed right after each frame ("copy_ms" one copy),
+//   "allocs" the heap allocations of a frame.
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -150,6 +150,7 @@ void BM_MatchFrame(benchmark::State& state) {
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["copies"] = copies.Ratio(state.iterations());
+    state.counters["copy_ms"] = copies.ReferenceMilliseconds();
 }
 BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 

@@ -164,7 +164,7 @@ void BM_MatchFrameLoop4(benchmark::State& state) {
     copy.reset();
 
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["pass_ms"] = passes.referenceSeconds * 1000.0 / static_cast<double>(passes.references);
+    state.counters["pass_ms"] = passes.ReferenceMilliseconds();
     state.counters["ghosts"] =
         static_cast<double>(match.Match().level.objectLists.Active(ObjectCategory::Ghosts).size());
     state.counters["passes"] = passes.Ratio(state.iterations());

@@ -7,7 +7,8 @@
 // so the GPU's work is inside the measurement.
 // Counters: "allocs" heap allocations per frame; "copies" the frame's time in full-screen copies
 // of the scene target through the output program, and "clears" in clear-and-present frames,
-// both timed right after each measured frame, so that the ratios hold on a loaded machine.
+// both timed right after each measured frame, so that the ratios hold on a loaded machine;
+// "copy_ms" one such copy.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -84,6 +85,7 @@ void RunFrames(benchmark::State& state, bool withScene, Frame frame) {
                                                           benchmark::Counter::kAvgIterations);
             state.counters["copies"] = copies.Ratio(state.iterations());
             state.counters["clears"] = clears.Ratio(state.iterations());
+            state.counters["copy_ms"] = copies.ReferenceMilliseconds();
             scene.Leave(renderer);
         }
     }
