@@ -18,6 +18,7 @@
 
 class BasicObject;
 class PlayerCharacter;
+class PowerUps;
 
 // How a spawner chooses from its pool.
 enum class PoolPick {
@@ -73,8 +74,9 @@ BasicObject* SpawnEMP(const glm::vec3& position, uint8_t team, PlayerCharacter* 
 // A stun link: its owner (the using character), the two ends (the using character and the ghost
 // to link) and the spared character (that ghost's owner player, or the using character again).
 void SpawnStunLink(PlayerCharacter* owner, PlayerCharacter* endA, PlayerCharacter* endB, PlayerCharacter* spared);
-// A pickup of `kind` (PowerUpKind: 0 360-degree shield, 1 EMP, 2 laser upgrade, 3 stun link) at `position`.
-void SpawnPowerUp(const glm::vec3& position, int32_t kind);
+// A pickup of `kind` (PowerUpKind: 0 360-degree shield, 1 EMP, 2 laser upgrade, 3 stun link) at `position`;
+// null when the level has no template for it.
+PowerUps* SpawnPowerUp(const glm::vec3& position, int32_t kind);
 // The marker ring of player `playerIndex` (0 to 3).
 BasicObject* SpawnMarker(const glm::vec3& position, const glm::vec3& rotation, int32_t playerIndex);
 // A ghost of player `playerIndex` (cast to Ghost), parked; its own set-up places it.

@@ -105,7 +105,7 @@ BasicObject* SpawnShield360(PlayerCharacter* owner) {
     return shield;
 }
 
-void SpawnPowerUp(const glm::vec3& position, int32_t kind) {
+PowerUps* SpawnPowerUp(const glm::vec3& position, int32_t kind) {
     const int32_t refId = PickupRefId(kind);
     PowerUpDesc record;
     // The description says type 7 while the creator is that of type 9; nothing reads it back.
@@ -113,7 +113,7 @@ void SpawnPowerUp(const glm::vec3& position, int32_t kind) {
     record.kind = kind;
     const SpawnRequest request{ObjectCategory::PowerUps, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::PowerUp)};
     const Spawned spawned = SpawnObject(request, &record);
-    if (spawned.object == nullptr) return;
+    if (spawned.object == nullptr) return nullptr;
     PowerUps* pickup = static_cast<PowerUps*>(spawned.object);
     if (spawned.isNew) {
         RenderInstance& look = *pickup->desc.renderInstance;
@@ -126,6 +126,7 @@ void SpawnPowerUp(const glm::vec3& position, int32_t kind) {
                                                    : glm::vec4(0.08f, 0.6f, 0.45f, 1.0f);
     }
     pickup->Place(kind, position);
+    return pickup;
 }
 
 BasicObject* SpawnMarker(const glm::vec3& position, const glm::vec3& rotation, int32_t playerIndex) {

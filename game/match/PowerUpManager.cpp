@@ -34,22 +34,13 @@ int32_t PickKind(int32_t k, int32_t loopNumber) {
     return 0;
 }
 
-// The factory's spawn, answering the pickup it placed: a spawned pickup is appended to the active list.
-PowerUps* SpawnPickup(const glm::vec3& position, int32_t kind) {
-    if (!g_Level) return nullptr;
-    const ObjectList& pickups = g_Level->objectLists.Active(ObjectCategory::PowerUps);
-    const size_t before = pickups.size();
-    SpawnPowerUp(position, kind);
-    return pickups.size() > before ? static_cast<PowerUps*>(pickups.back()) : nullptr;
-}
-
 }  // namespace
 
 float NextPowerUpDelay() {
     return 8.0f + static_cast<float>(NextRandom() % 3);
 }
 
-PowerUpManager::PowerUpManager() : spawnPowerUp(&SpawnPickup) {}
+PowerUpManager::PowerUpManager() : spawnPowerUp(&SpawnPowerUp) {}
 
 void PowerUpManager::CollectSpawners() {
     spawners.clear();
@@ -81,7 +72,10 @@ void PowerUpManager::Update() {
     const glm::vec3 position = spawner->desc.position + glm::vec3(0.0f, kPickupLift, 0.0f);
     const int32_t kind = PickKind(NextRandom() % 100, loopNumber);
     PowerUps* pickup = spawnPowerUp ? spawnPowerUp(position, kind) : nullptr;
-    if (pickup) pickup->spawner = spawner;
+    // A level without the pickup's template places nothing (the factory says so): the spawner
+    // stays free and nothing is counted, or the limit would be reached by pickups never placed.
+    if (pickup == nullptr) return;
+    pickup->spawner = spawner;
     spawner->occupied = 1;
     ++count;
 }

@@ -100,8 +100,9 @@ TEST_F(ObjectFactoryTest, TextsGoToTheCategoryOfTheirKind) {
 TEST_F(ObjectFactoryTest, PickupRefIdFollowsTheKindAndOtherKindsTakeRefIdZero) {
     const std::pair<int32_t, int32_t> cases[] = {{0, 39}, {1, 37}, {2, 38}, {3, 0}, {7, 0}};
     for (const auto& [kind, refId] : cases) {
-        SpawnPowerUp(glm::vec3(10.0f, 20.0f, 30.0f), kind);
-        auto* pickup = static_cast<PowerUps*>(Active(ObjectCategory::PowerUps).back());
+        PowerUps* pickup = SpawnPowerUp(glm::vec3(10.0f, 20.0f, 30.0f), kind);
+        ASSERT_NE(pickup, nullptr);
+        EXPECT_EQ(pickup, Active(ObjectCategory::PowerUps).back());
         EXPECT_EQ(pickup->kind, kind);
         EXPECT_EQ(pickup->desc.refId, refId) << kind;
         EXPECT_EQ(TemplateRefIdOf(pickup), refId) << kind;
@@ -160,7 +161,7 @@ TEST_F(ObjectFactoryTest, ARefIdTheLevelLacksIsReportedAndSpawnsNothing) {
 
 TEST_F(ObjectFactoryTest, NothingIsSpawnedWithoutARunningLevel) {
     g_Level = nullptr;
-    SpawnPowerUp(glm::vec3(0.0f), 0);
+    EXPECT_EQ(SpawnPowerUp(glm::vec3(0.0f), 0), nullptr);
     EXPECT_EQ(SpawnShield(), nullptr);
     g_Level = &level;
     EXPECT_TRUE(Active(ObjectCategory::PowerUps).empty());

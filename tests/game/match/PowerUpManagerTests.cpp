@@ -88,6 +88,25 @@ TEST_F(PowerUpManagerTest, WithNoFreeSpawnerTheDelayRestartsAndNothingIsPlaced) 
     }
 }
 
+// A level without the pickup's template: the spawn places nothing, so its spawner stays free and
+// the limit counts nothing (or a level's pickups would stop for good after three failures).
+TEST_F(PowerUpManagerTest, ASpawnThatPlacesNothingLeavesTheSpawnerFreeAndCountsNothing) {
+    PowerUpsSpawner* spawner = AddSpawner(glm::vec3(0.0f));
+    manager.spawnPowerUp = [](const glm::vec3& position, int32_t kind) -> PowerUps* {
+        g_Placed.push_back({position, kind});
+        return nullptr;
+    };
+    manager.CollectSpawners();
+    for (int attempt = 0; attempt < 4; ++attempt) RunOneDelay();
+    EXPECT_EQ(g_Placed.size(), 4u);
+    EXPECT_EQ(spawner->occupied, 0);
+    EXPECT_EQ(manager.count, 0);
+    manager.spawnPowerUp = &RecordSpawn;
+    RunOneDelay();
+    EXPECT_EQ(spawner->occupied, 1);
+    EXPECT_EQ(manager.count, 1);
+}
+
 TEST_F(PowerUpManagerTest, NeverPlacesMoreThanItsLimitNorAnyWithLimitZero) {
     for (int i = 0; i < 4; ++i) AddSpawner(glm::vec3(50.0f * i, 0, 0));
     manager.CollectSpawners();
