@@ -113,11 +113,11 @@ void Laser::Update() {
     }
     MoveEffect(tipEffectHead, head + glm::vec3(0.0f, kEffectLift, 0.0f));
 
-    const glm::vec4 colour = LaserBeamColour(owner->playerIndex);
+    const glm::vec4 colour = GuideBeamColour(owner->playerIndex);
     const glm::vec4 tint = LaserEffectTint(owner->playerIndex);
     TintEffect(tipEffectHead, tint);
     TintEffect(tipEffectMuzzle, tint);
-    std::vector<LaserBeam>& beams = g_Level->renderer->laserBeams.beams;
+    LaserBeamRenderer& beams = g_Level->renderer->laserBeams;
     glm::vec3 pieceStart = muzzle;
     for (size_t i = 0; i <= points.size(); ++i) {
         const glm::vec3 pieceEnd = i < points.size() ? points[i] : head;
@@ -126,12 +126,7 @@ void Laser::Update() {
         pieceStart = pieceEnd;
         // A piece of no length has no direction to draw along.
         if (a == b) continue;
-        LaserBeam beam;
-        beam.endA = a;
-        beam.endB = b;
-        beam.colour = colour;
-        beam.width = kLaserBeamWidth;
-        beams.push_back(beam);
+        beams.AddBeam(a, b, colour, kLaserBeamWidth);
     }
 }
 

@@ -29,11 +29,6 @@ glm::vec4 GuideBeamColour(int32_t ownerId) {
     return kGuideColours[ColourRow(ownerId)];
 }
 
-glm::vec4 LaserBeamColour(int32_t ownerId) {
-    const glm::vec4 c = kGuideColours[ColourRow(ownerId)];
-    return glm::vec4(c.r * 10.0f, c.g * 10.0f, c.b * 10.0f, 1.0f);
-}
-
 glm::vec4 LaserEffectTint(int32_t ownerId) {
     return kEffectTints[ColourRow(ownerId)];
 }

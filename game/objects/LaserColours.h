@@ -6,9 +6,7 @@
 
 #include <glm/vec4.hpp>
 
-// Colour of the aiming ray and the stun link before the beam renderer's x10 (alpha 1).
+// Colour of the aiming ray and of a fired laser's beam, before the beam renderer's x10 (alpha 1).
 glm::vec4 GuideBeamColour(int32_t ownerId);
-// Colour of a fired laser's beam, already x10 (alpha 1).
-glm::vec4 LaserBeamColour(int32_t ownerId);
 // Tint of the laser's charge, tip and hit effects.
 glm::vec4 LaserEffectTint(int32_t ownerId);
