@@ -52,10 +52,9 @@ void BloomEffect::Render() {
 
     combineGlow = passCount > 0 ? blurPasses[passCount - 1]->target.GetColourTexture(0)
                                 : emissiveFilter->target.GetColourTexture(0);
-    const EffectRender* image = chain != nullptr ? chain->GetCurrentEffect() : nullptr;
-    combineImage = image != nullptr ? image->GetAttachmentTexture(1) : 0;
+    combineImage = chain != nullptr ? chain->InputTexture("Last") : 0;
     SetCachedActiveTexture(1);
-    if (chain != nullptr) chain->BindInputTexture("Last");
+    glBindTexture(GL_TEXTURE_2D, combineImage);
     SetCachedViewport(0, 0, width, height);
     if (combineToScreen) return;
 

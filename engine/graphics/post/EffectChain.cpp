@@ -85,14 +85,14 @@ void EffectChain::Run() {
 }
 
 void EffectChain::BindInputTexture(const char* name) const {
-    const PublishedOutput* output = FindOutput(name);
-    GLuint texture = 0;
-    if (output != nullptr) {
-        texture = output->effect->GetAttachmentTexture(output->attachment);
-    } else if (current != nullptr) {
-        texture = current->GetAttachmentTexture(1);
+    glBindTexture(GL_TEXTURE_2D, InputTexture(name));
+}
+
+GLuint EffectChain::InputTexture(const char* name) const {
+    if (const PublishedOutput* output = FindOutput(name)) {
+        return output->effect->GetAttachmentTexture(output->attachment);
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    return current != nullptr ? current->GetAttachmentTexture(1) : 0;
 }
 
 GLuint EffectChain::FindOutputTexture(const char* name) const {

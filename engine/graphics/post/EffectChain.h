@@ -44,9 +44,11 @@ public:
     void RegisterFirstOutputs();
     // Runs every effect in order; current ends at the last one.
     void Run();
-    // Binds the named output's texture on the active unit; any name not published ("Last") binds
-    // the current effect's first colour texture.
+    // Binds InputTexture(name) on the active unit.
     void BindInputTexture(const char* name) const;
+    // The named output's texture; any name not published ("Last") gives the current effect's
+    // first colour texture (0 with no current effect).
+    GLuint InputTexture(const char* name) const;
 
     // Deletes every effect and the first effect; numbering starts again at 1.
     void Clear();
