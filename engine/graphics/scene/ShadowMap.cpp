@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/context/GLStateCache.h"
+#include "engine/graphics/scene/DrawKey.h"
 #include "engine/graphics/post/ScreenQuad.h"
 #include "engine/graphics/shaders/BasicEffectProgram.h"
 
@@ -15,7 +16,8 @@ ShadowMap::~ShadowMap() {
 
 namespace {
 
-constexpr size_t kReservedStaticCasters = 1024;  // the static pool's key range
+// The static pool's key range: no more static casters can be queued.
+constexpr size_t kReservedStaticCasters = size_t{kDrawKeyIndexMask} + 1;
 
 GLuint MakeDepthTexture(int32_t width, int32_t height) {
     GLuint texture = 0;
