@@ -38,18 +38,6 @@ bool IsHeld(int32_t controller, uint8_t keyA, uint8_t keyB, uint16_t padButton) 
     return IsPad(controller) && IsPadButtonHeld(controller, padButton);
 }
 
-// A trigger pull taken once: true when above 30 with the latch clear (which sets it); a trigger
-// at 30 or below clears the latch.
-bool TakeTriggerPull(uint8_t trigger, uint8_t& latch) {
-    if (trigger <= kMenuTriggerThreshold) {
-        latch = 0;
-        return false;
-    }
-    if (latch != 0) return false;
-    latch = 1;
-    return true;
-}
-
 void PlaySound(const char* name) {
     AudioPlaySound(name, g_SfxVolume);
 }

@@ -112,12 +112,16 @@ bool IsMenuConfirmPressed(int32_t pad, bool keyboardAllowed) {
     if (!IsPad(pad)) return false;
     if (IsPadButtonNewlyPressed(pad, host::kPadStart | host::kPadA | host::kPadX)) return true;
     // One confirmation per pull: the latch stays set until the trigger is released.
-    if (g_PadCurrent[pad].gamepad.rightTrigger <= kMenuTriggerThreshold) {
-        g_TriggerLatch[pad] = 0;
+    return TakeTriggerPull(g_PadCurrent[pad].gamepad.rightTrigger, g_TriggerLatch[pad]);
+}
+
+bool TakeTriggerPull(uint8_t trigger, uint8_t& latch) {
+    if (trigger <= kMenuTriggerThreshold) {
+        latch = 0;
         return false;
     }
-    if (g_TriggerLatch[pad] != 0) return false;
-    g_TriggerLatch[pad] = 1;
+    if (latch != 0) return false;
+    latch = 1;
     return true;
 }
 

@@ -39,6 +39,9 @@ void UpdateMenuSelection(int32_t pad, UISprite* const* highlights, int32_t& sele
 // A confirmation: Enter, U or Numpad 8 newly pressed (when the keyboard is allowed); Start, A or X
 // newly pressed on `pad`; or one right-trigger pull of `pad`. Pad -1: the keyboard only.
 bool IsMenuConfirmPressed(int32_t pad, bool keyboardAllowed);
+// A trigger pull taken once: true when above kMenuTriggerThreshold with the latch clear (which
+// sets it); a trigger at the threshold or below clears the latch.
+bool TakeTriggerPull(uint8_t trigger, uint8_t& latch);
 // Whether the device with controller index `index` holds right (D, Right arrow, d-pad right, or a
 // left stick beyond 13107) or left. Holding, not pressing: callers latch what must act once.
 bool IsMenuRightHeld(int32_t index, bool keyboardAllowed, bool padsAllowed);
