@@ -93,7 +93,7 @@ bool LaserGuide::CastRay(const glm::vec3& origin, const glm::vec3& unitDirection
         glm::vec3 entry(0.0f);
         glm::vec3 normal(0.0f);
         if (!RayVsBoxXZ(wall->box, ray, t, entry, normal)) continue;
-        if (t < best && t <= limit) {
+        if (t < best && t <= limit + kGuideWallReach) {
             best = t;
             met = true;
             bestEntry = entry;

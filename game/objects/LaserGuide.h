@@ -19,6 +19,10 @@ constexpr float kGuideGrowthPerSecond = 750.0f;
 constexpr float kGuideBeamWidth = 1.0f;
 // Players are hit up to this far past the ray's length.
 constexpr float kGuidePlayerReach = 3.0f;
+// Walls are met up to this far past it: a head cut at a wall is truncated to whole units and can
+// end that far short of the wall (one unit per axis), and the next frame must meet the wall again
+// rather than grow the ray through it.
+constexpr float kGuideWallReach = 1.5f;
 
 class LaserGuide : public DynamicObject {
 public:

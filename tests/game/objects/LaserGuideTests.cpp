@@ -42,6 +42,35 @@ TEST_F(LaserGuideTest, RayOfNoLengthTestsNothingAndGrows) {
     EXPECT_EQ(guide->desc.position.z, std::trunc(muzzle.z + 5.0f));
 }
 
+// A ray cut at a wall stays cut there frame after frame, on either side of the origin: the head's
+// entry point is truncated towards zero, so it can end a fraction short of the wall, and the next
+// frame's cast must still find that wall instead of growing the ray through it.
+TEST_F(LaserGuideTest, ARayCutAtAWallStaysAtTheWallEveryFrame) {
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f, 30.0f, 225.0f}) {
+        SCOPED_TRACE(heading);
+        TearDown();
+        SetUp();
+        PlayerCharacter* owner = AddPlayer(0, glm::vec3(13.7f, 0.0f, -21.3f), heading);
+        const float r = heading * 3.1415927f / 180.0f;
+        const glm::vec3 forward(std::sin(r), 0.0f, std::cos(r));
+        const glm::vec3 muzzle = MuzzlePoint(owner->desc.position, heading);
+        // A wall whose near face lies 60.4 units ahead along the ray, wide across it.
+        const glm::vec3 across(std::abs(forward.z) * 400.0f + 20.0f, 20.0f, std::abs(forward.x) * 400.0f + 20.0f);
+        AddWall(muzzle + 70.4f * forward, glm::vec3(std::abs(forward.x) > 0.5f ? 20.0f : across.x, 20.0f,
+                                                      std::abs(forward.x) > 0.5f ? across.z : 20.0f));
+        LaserGuide* guide = Aim(owner, 0.0f);
+        ASSERT_NE(guide, nullptr);
+        guide->desc.position = muzzle + 100.0f * forward;  // through the wall: the first frame cuts it
+        float longest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            guide->Update();
+            longest = std::max(longest, glm::dot(guide->desc.position - muzzle, forward));
+        }
+        EXPECT_LE(longest, 60.4f + 1e-3f);
+        EXPECT_EQ(guide->hitSomething, 1);
+    }
+}
+
 TEST_F(LaserGuideTest, PlayersStopTheRayUpToThreeUnitsPastItsLengthAndWallsWinTies) {
     struct Case {
         const char* what;
