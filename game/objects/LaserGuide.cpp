@@ -54,11 +54,12 @@ void LaserGuide::Update() {
     const float reach = glm::distance(head, muzzle);
     rayPoints.clear();
 
-    // Re-aim: the ray keeps its length and swings with the owner.
-    head = muzzle + reach * forward;
+    // Re-aim: the ray keeps its length and swings with the owner, grown by this frame's share; the
+    // grown ray is cast, so a wall or player within it cuts it this frame (grown after the cast, a
+    // slow frame's growth showed through the wall until the next frame cut it back).
+    head = muzzle + (reach + kGuideGrowthPerSecond * dt) * forward;
     desc.rotation.y = -yaw;
     Reflect();
-    if (!hitSomething) head += kGuideGrowthPerSecond * dt * forward;
 
     body.Step(dt);
     BasicObject::Update();

@@ -20,8 +20,8 @@ constexpr float kGuideBeamWidth = 1.0f;
 // Players are hit up to this far past the ray's length.
 constexpr float kGuidePlayerReach = 3.0f;
 // Walls are met up to this far past it: a head cut at a wall is truncated to whole units and can
-// end that far short of the wall (one unit per axis), and the next frame must meet the wall again
-// rather than grow the ray through it.
+// end that far short of the wall (one unit per axis); the next frame must meet the wall again even
+// when its growth is smaller than that.
 constexpr float kGuideWallReach = 1.5f;
 
 class LaserGuide : public DynamicObject {

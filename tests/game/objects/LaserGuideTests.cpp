@@ -26,17 +26,23 @@ protected:
     }
 };
 
-TEST_F(LaserGuideTest, RayOfNoLengthTestsNothingAndGrows) {
+TEST_F(LaserGuideTest, TheRayGrowsByItsFrameShareUpToTheFirstWallWithin) {
     PlayerCharacter* owner = AddPlayer(0, glm::vec3(0.0f), 0.0f);
     const glm::vec3 muzzle = MuzzlePoint(owner->desc.position, 0.0f);
-    // A wall 5 units ahead: within this frame's growth, but a ray of no length is not cast.
-    AddWall(muzzle + glm::vec3(0, 0, 15), glm::vec3(400, 20, 20));
     LaserGuide* guide = Aim(owner, 0.0f);
     ASSERT_NE(guide, nullptr);
-    guide->Update();
+    guide->Update();  // nothing ahead: a ray of no length grows by 750 x frame time
     EXPECT_EQ(guide->hitSomething, 0);
     EXPECT_NEAR(guide->desc.position.z, muzzle.z + 750.0f / 60.0f, 1e-3f);
-    // The next frame the ray has a length and is cut at the wall (entry truncated to whole units).
+
+    // A wall 5 units ahead, within one frame's growth: the grown ray is cut at it the same frame
+    // (the entry truncated to whole units), never drawn through it.
+    TearDown();
+    SetUp();
+    owner = AddPlayer(0, glm::vec3(0.0f), 0.0f);
+    AddWall(muzzle + glm::vec3(0, 0, 15), glm::vec3(400, 20, 20));
+    guide = Aim(owner, 0.0f);
+    ASSERT_NE(guide, nullptr);
     guide->Update();
     EXPECT_EQ(guide->hitSomething, 1);
     EXPECT_EQ(guide->desc.position.z, std::trunc(muzzle.z + 5.0f));
@@ -79,9 +85,10 @@ TEST_F(LaserGuideTest, PlayersStopTheRayUpToThreeUnitsPastItsLengthAndWallsWinTi
         bool playerHit;
         float headDistance;  // where the head is cut; 0: not cut (it grew)
     };
+    // The ray's length this frame: 100 and the frame's growth.
     const Case cases[] = {
-        {"2.9 past the length", 102.9f, 0.0f, true, 102.9f},
-        {"3.1 past the length", 103.1f, 0.0f, false, 0.0f},
+        {"2.9 past the length", 115.4f, 0.0f, true, 115.4f},
+        {"3.1 past the length", 115.6f, 0.0f, false, 0.0f},
         {"wall and player at equal distance", 50.0f, 50.0f, false, 50.0f},
         {"player nearer than the wall", 49.0f, 50.0f, true, 49.0f},
     };
