@@ -37,12 +37,7 @@ void CreateObjectOfType(ObjectType type, const glm::vec3& position, const glm::v
     record.playerIndex = playerIndex;
     record.desc = ObjectDesc(ObjectType::Player, refId, "Player", rotation, position, scale);
 
-    SpawnRequest request;
-    request.category = ObjectCategory::Players;
-    request.pick = PoolPick::Front;
-    request.refId = refId;
-    request.templateRefId = refId;
-    request.creator = FindCreator(ObjectType::Player);
+    const SpawnRequest request{ObjectCategory::Players, PoolPick::Front, refId, refId, FindCreator(ObjectType::Player)};
     const Spawned spawned = SpawnObject(request, &record);
     if (spawned.object == nullptr) return;
 
@@ -66,12 +61,7 @@ BasicObject* SpawnGhost(const glm::vec3& /*position*/, const glm::vec3& scale, c
     const int32_t refId = kFirstGhostRefId + playerIndex;
     const ObjectDesc record(ObjectType::Ghost, refId, "Ghost", rotation, kParkingSpot, scale);
 
-    SpawnRequest request;
-    request.category = ObjectCategory::Ghosts;
-    request.pick = PoolPick::ByRefId;
-    request.refId = refId;
-    request.templateRefId = refId;
-    request.creator = FindCreator(ObjectType::Ghost);
+    const SpawnRequest request{ObjectCategory::Ghosts, PoolPick::ByRefId, refId, refId, FindCreator(ObjectType::Ghost)};
     const Spawned spawned = SpawnObject(request, &record);
     if (spawned.object != nullptr && spawned.isNew) {
         RenderInstance* instance = spawned.object->desc.renderInstance;

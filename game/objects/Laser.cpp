@@ -33,10 +33,14 @@ float ChargedDistance(const glm::vec3& origin, const glm::vec3& entry) {
 
 }  // namespace
 
-glm::vec3 MuzzlePoint(const glm::vec3& position, float headingDegrees) {
+glm::vec3 HeadingForward(float headingDegrees) {
     const float r = headingDegrees * kPi / 180.0f;
-    return position + kMuzzleForward * glm::vec3(std::sin(r), 0.0f, std::cos(r)) +
-           kMuzzleSide * glm::vec3(-std::cos(r), 0.0f, std::sin(r));
+    return glm::vec3(std::sin(r), 0.0f, std::cos(r));
+}
+
+glm::vec3 MuzzlePoint(const glm::vec3& position, float headingDegrees) {
+    const glm::vec3 forward = HeadingForward(headingDegrees);
+    return position + kMuzzleForward * forward + kMuzzleSide * glm::vec3(-forward.z, 0.0f, forward.x);
 }
 
 void Laser::Init(const ProjectileDesc& record) {
@@ -79,7 +83,6 @@ void Laser::Update() {
 
     const glm::vec3 from = owner->desc.position;
     const float yaw = owner->desc.rotation.y;
-    const float r = yaw * kPi / 180.0f;
     muzzle = MuzzlePoint(from, yaw);
     MoveEffect(tipEffectMuzzle, muzzle + glm::vec3(0.0f, kEffectLift, 0.0f));
 
@@ -94,7 +97,7 @@ void Laser::Update() {
     reach += glm::distance(previous, head);
     points.clear();
 
-    direction = glm::vec3(std::sin(r), 0.0f, std::cos(r));
+    direction = HeadingForward(yaw);
     head = from;
     desc.rotation.y = -yaw;
     length = reach + kLaserGrowthPerSecond * dt;
@@ -235,8 +238,7 @@ bool Laser::Collide(const Ray& ray) {
     if (victim) lastVictim = victim;
 
     if (victim && victimDistance < obstacleDistance && !stopped) {
-        const float fr = victim->HeadingDegrees() * kPi / 180.0f;
-        const glm::vec3 forward(std::sin(fr), 0.0f, std::cos(fr));
+        const glm::vec3 forward = HeadingForward(victim->HeadingDegrees());
         if (victim->shield && victim->shield->raised && glm::dot(d, forward) <= 0.0f) {
             // Turned back by the raised shield: the beam now belongs to the deflecting player's loop.
             desc.position = victimEntry;

@@ -70,6 +70,8 @@ public:
     uint8_t parked = 0;                  // set by Deactivate, cleared by the spawner
 };
 
+// The unit vector a heading (degrees about Y) faces: (sin r, 0, cos r).
+glm::vec3 HeadingForward(float headingDegrees);
 // The muzzle point in front of a character: 19.5 ahead and 5.25 to the side of its position.
 glm::vec3 MuzzlePoint(const glm::vec3& position, float headingDegrees);
 

@@ -16,12 +16,6 @@
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/WeaponEffects.h"
 
-namespace {
-
-constexpr float kPi = 3.1415927f;
-
-}  // namespace
-
 void LaserGuide::Init(const ProjectileDesc& record) {
     lastWall = nullptr;
     finished = 0;
@@ -44,8 +38,7 @@ void LaserGuide::Update() {
     lastWall = nullptr;
     lastPlayer = nullptr;
     const float yaw = owner->desc.rotation.y;
-    const float r = yaw * kPi / 180.0f;
-    const glm::vec3 forward(std::sin(r), 0.0f, std::cos(r));
+    const glm::vec3 forward = HeadingForward(yaw);
     muzzle = MuzzlePoint(owner->desc.position, yaw);
     MoveEffect(chargeEffect, muzzle);
 
