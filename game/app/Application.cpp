@@ -12,7 +12,7 @@
 #include "game/app/Settings.h"
 #include "game/app/TuningChecks.h"
 #include "game/app/WndProc.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 #include "host/Clock.h"
 #include "host/HostWindow.h"
 #include "host/KeyCodes.h"

@@ -19,9 +19,9 @@
 #include <glm/vec3.hpp>
 #include <tinyxml.h>
 
-#include "game/level/Creators.h"
 #include "game/level/ObjectLists.h"
 #include "game/level/ObjectType.h"
+#include "game/objects/Creators.h"
 
 class ParticleSystem;
 class Renderer;

@@ -1,9 +1,9 @@
 #include "game/match/GameOverMenu.h"
 
 #include "engine/memory/MemoryManager.h"
-#include "game/screens/MenuElement.h"
-#include "game/screens/MenuInput.h"
-#include "game/screens/ScreenSprites.h"
+#include "game/menu/MenuElement.h"
+#include "game/menu/MenuInput.h"
+#include "game/menu/ScreenSprites.h"
 
 namespace {
 

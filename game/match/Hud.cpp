@@ -14,8 +14,8 @@
 #include "game/match/KillIndicator.h"
 #include "game/match/LevelGameState.h"
 #include "game/match/MatchTimer.h"
+#include "game/menu/ScreenSprites.h"
 #include "game/objects/PlayerCharacter.h"
-#include "game/screens/ScreenSprites.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
 #include "game/level/LevelFile.h"
-#include "game/level/ObjectFactory.h"
 #include "game/match/KillIndicator.h"
 #include "game/match/MatchCamera.h"
 #include "game/match/MatchTimer.h"
+#include "game/menu/MenuInput.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PlayerCharacter.h"
-#include "game/screens/MenuInput.h"
 #include "host/KeyCodes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
 #include "game/match/LevelGameState.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 #include "host/KeyCodes.h"
 
 namespace {

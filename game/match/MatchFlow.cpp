@@ -11,12 +11,12 @@
 #include "game/match/MatchCamera.h"
 #include "game/match/MatchTimer.h"
 #include "game/match/PowerUpManager.h"
+#include "game/menu/MenuInput.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsSpawner.h"
 #include "game/objects/Shield.h"
-#include "game/screens/MenuInput.h"
 #include "host/KeyCodes.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
-#include "game/screens/MenuElement.h"
-#include "game/screens/MenuInput.h"
-#include "game/screens/ScreenSprites.h"
+#include "game/menu/MenuElement.h"
+#include "game/menu/MenuInput.h"
+#include "game/menu/ScreenSprites.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/screens/VolumeControls.h"
+#include "game/menu/VolumeControls.h"
 
 class Application;
 struct MenuElement;

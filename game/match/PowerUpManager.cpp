@@ -7,10 +7,10 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/mathphysics/Random.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
+#include "game/menu/MenuInput.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsSpawner.h"
-#include "game/screens/MenuInput.h"
 
 PowerUpManager* g_PowerUpManager = nullptr;
 

@@ -3,10 +3,10 @@
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/assets/UvMatrix.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
+#include "game/objects/Creators.h"
 #include "game/objects/Ghost.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/Shield.h"
 

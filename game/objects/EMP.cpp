@@ -2,8 +2,8 @@
 
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
+#include "game/objects/Creators.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/WeaponEffects.h"

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/memory/MemoryManager.h"
 #include "engine/mathphysics/FrameTime.h"
+#include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
+#include "game/objects/Creators.h"
 #include "game/objects/EMP.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PowerUps.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Shield360.h"

@@ -8,11 +8,11 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
+#include "game/objects/Creators.h"
 #include "game/objects/Laser.h"
 #include "game/objects/LaserColours.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PlayerCharacter.h"
 #include "game/objects/WeaponEffects.h"
 

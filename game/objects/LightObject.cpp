@@ -1,7 +1,7 @@
 #include "game/objects/LightObject.h"
 
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
+#include "game/objects/Creators.h"
 
 LightObjectDesc::LightObjectDesc(const ObjectDesc& description, float attenuationConstant, float attenuationLinear,
                                  float attenuationExponent, float diffuseIntensity, float ambientIntensity,

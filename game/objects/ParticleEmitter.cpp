@@ -2,7 +2,7 @@
 
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "game/level/Creators.h"
+#include "game/objects/Creators.h"
 
 uint8_t g_EmitterWindDown = 0;
 

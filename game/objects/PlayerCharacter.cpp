@@ -3,13 +3,13 @@
 #include "game/objects/PlayerCharacter.h"
 
 #include "engine/graphics/assets/RenderInstance.h"
-#include "engine/memory/MemoryManager.h"
 #include "engine/mathphysics/FrameTime.h"
+#include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
 #include "game/app/Settings.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
 #include "game/objects/Ghost.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Spawner.h"
 

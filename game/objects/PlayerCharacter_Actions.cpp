@@ -15,9 +15,9 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "game/app/Settings.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
 #include "game/objects/Laser.h"
 #include "game/objects/LaserGuide.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Shield360.h"
 

@@ -1,6 +1,6 @@
 #include "game/objects/Spawner.h"
 
-#include "game/level/Creators.h"
+#include "game/objects/Creators.h"
 
 uint8_t g_SpawnerCount = 0;
 

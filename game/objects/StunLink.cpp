@@ -4,8 +4,8 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/mathphysics/Collision.h"
-#include "game/level/Creators.h"
 #include "game/level/Level.h"
+#include "game/objects/Creators.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/PlayerCharacter.h"
 

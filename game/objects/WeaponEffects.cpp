@@ -1,7 +1,7 @@
 #include "game/objects/WeaponEffects.h"
 
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "game/level/ParticleEffects.h"
+#include "game/objects/ParticleEffects.h"
 
 EmitterLink StartEffect(const char* name, const glm::vec3& at, float durationSeconds) {
     return EmitterLink(SpawnParticleEffect(name, at.x, at.y, at.z, durationSeconds));

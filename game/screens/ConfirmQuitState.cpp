@@ -5,7 +5,7 @@
 #include "game/app/Application.h"
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/memory/MemoryManager.h"
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "game/menu/ScreenSprites.h"
 #include "game/screens/FrontEndScreen.h"
-#include "game/screens/ScreenSprites.h"
 
 struct ScreenWipe;
 struct UISprite;

@@ -6,7 +6,7 @@
 #include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
 #include "game/app/ScreenWipe.h"
-#include "game/screens/MenuElement.h"
+#include "game/menu/MenuElement.h"
 
 namespace {
 

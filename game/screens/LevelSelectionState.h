@@ -20,8 +20,8 @@
 #include <glm/glm.hpp>
 
 #include "game/app/GameState.h"
+#include "game/menu/ScreenSprites.h"
 #include "game/screens/PlayerPanel.h"
-#include "game/screens/ScreenSprites.h"
 #include "game/screens/SetupLayout.h"
 
 struct MenuElement;

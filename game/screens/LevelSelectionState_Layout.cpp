@@ -11,8 +11,8 @@
 #include "engine/graphics/overlay/UISprite.h"
 #include "engine/mathphysics/FrameTime.h"
 #include "game/app/Application.h"
-#include "game/screens/MenuElement.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuElement.h"
+#include "game/menu/MenuInput.h"
 
 namespace {
 

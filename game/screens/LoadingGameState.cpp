@@ -3,7 +3,7 @@
 #include "engine/graphics/overlay/UIManager.h"
 #include "engine/memory/MemoryManager.h"
 #include "game/app/Application.h"
-#include "game/screens/ScreenSprites.h"
+#include "game/menu/ScreenSprites.h"
 
 namespace {
 

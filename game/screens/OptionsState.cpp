@@ -7,8 +7,8 @@
 #include "game/app/Application.h"
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
-#include "game/screens/MenuElement.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuElement.h"
+#include "game/menu/MenuInput.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <glm/glm.hpp>
 
 #include "game/app/GameState.h"
+#include "game/menu/ScreenSprites.h"
+#include "game/menu/VolumeControls.h"
 #include "game/screens/OptionsWidget.h"
-#include "game/screens/ScreenSprites.h"
-#include "game/screens/VolumeControls.h"
 
 struct ScreenWipe;
 struct UISprite;

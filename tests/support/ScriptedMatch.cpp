@@ -14,8 +14,8 @@
 #include "game/app/Application.h"
 #include "game/match/LevelGameState.h"
 #include "game/match/MatchTimer.h"
+#include "game/menu/MenuInput.h"
 #include "game/objects/PlayerCharacter.h"
-#include "game/screens/MenuInput.h"
 #include "host/Messages.h"
 #include "tests/support/TestDocuments.h"
 

@@ -13,8 +13,8 @@
 #include "engine/memory/MemoryManager.h"
 #include "game/level/EventManager.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
 #include "game/objects/BasicObject.h"
+#include "game/objects/ObjectFactory.h"
 
 class TestLevelFixture : public ::testing::Test {
 protected:

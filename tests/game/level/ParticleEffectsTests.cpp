@@ -12,7 +12,7 @@
 
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/particles/ParticleSystem.h"
-#include "game/level/ParticleEffects.h"
+#include "game/objects/ParticleEffects.h"
 #include "game/objects/ParticleEmitter.h"
 #include "tests/support/TestLevel.h"
 

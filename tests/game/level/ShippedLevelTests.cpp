@@ -15,8 +15,8 @@
 #include "game/level/EventManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelFile.h"
-#include "game/level/ParticleEffects.h"
 #include "game/match/PowerUpManager.h"
+#include "game/objects/ParticleEffects.h"
 #include "game/objects/ParticleEmitter.h"
 #include "tests/support/SceneTargetTest.h"
 

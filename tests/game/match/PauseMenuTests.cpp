@@ -11,7 +11,7 @@
 #include "game/app/ScreenWipe.h"
 #include "game/match/LevelGameState.h"
 #include "game/match/MatchTimer.h"
-#include "game/screens/MenuElement.h"
+#include "game/menu/MenuElement.h"
 #include "host/KeyCodes.h"
 #include "host/Messages.h"
 #include "tests/support/ScriptedMatch.h"

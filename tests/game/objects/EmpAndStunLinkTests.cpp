@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/level/ObjectFactory.h"
 #include "game/objects/EMP.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/StunLink.h"
 #include "tests/game/objects/WeaponScene.h"
 

@@ -6,8 +6,8 @@
 #include "game/app/Application.h"
 #include "game/level/EventManager.h"
 #include "game/level/Level.h"
-#include "game/level/ObjectFactory.h"
 #include "game/objects/Laser.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PlayerCharacter.h"
 #include "tests/support/SceneTargetTest.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/level/ObjectFactory.h"
 #include "game/objects/Laser.h"
 #include "game/objects/LaserGuide.h"
+#include "game/objects/ObjectFactory.h"
 #include "tests/game/objects/WeaponScene.h"
 
 namespace {

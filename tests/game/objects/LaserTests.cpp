@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "game/app/Application.h"
-#include "game/level/ObjectFactory.h"
 #include "game/objects/Laser.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Shield360.h"
 #include "tests/game/objects/WeaponScene.h"

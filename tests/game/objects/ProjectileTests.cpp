@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/graphics/assets/UvMatrix.h"
-#include "game/level/ObjectFactory.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/Projectile.h"
 #include "game/objects/Shield.h"
 #include "tests/game/objects/WeaponScene.h"

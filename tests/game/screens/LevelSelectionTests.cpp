@@ -1,7 +1,7 @@
 // The match set-up screen's behaviour through a recording fake of its layout: joining, leaving,
 // the lead's three phases, the rules and the match globals it writes. No window.
 
-#include "MenuInputState.h"
+#include "tests/game/menu/MenuInputState.h"
 
 #include <cstring>
 #include <set>
@@ -17,8 +17,8 @@
 #include "game/app/Application.h"
 #include "game/app/ScreenWipe.h"
 #include "game/app/StateRegistry.h"
+#include "game/menu/MenuInput.h"
 #include "game/screens/LevelSelectionState.h"
-#include "game/screens/MenuInput.h"
 #include "host/KeyCodes.h"
 #include "host/RecordingSoundDevice.h"
 

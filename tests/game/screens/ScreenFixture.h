@@ -21,10 +21,10 @@
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
 #include "game/app/GameState.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
+#include "tests/game/menu/MenuInputState.h"
 #include "tests/support/RecordingSoundDevice.h"
 #include "tests/support/TestDocuments.h"
-#include "MenuInputState.h"
 
 namespace screentest {
 

@@ -8,8 +8,8 @@
 
 #include "engine/graphics/assets/Texture.h"
 #include "engine/graphics/overlay/UISprite.h"
+#include "game/menu/MenuElement.h"
 #include "game/screens/LevelSelectionState.h"
-#include "game/screens/MenuElement.h"
 #include "host/KeyCodes.h"
 
 using namespace screentest;

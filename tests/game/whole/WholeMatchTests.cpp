@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "game/app/Application.h"
-#include "game/level/ObjectFactory.h"
 #include "game/match/LevelGameState.h"
 #include "game/match/MatchTimer.h"
+#include "game/menu/MenuElement.h"
 #include "game/objects/Ghost.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PlayerCharacter.h"
-#include "game/screens/MenuElement.h"
 #include "tests/game/whole/WholeMatch.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/level/Creators.h"
 #include "game/level/ObjectCategory.h"
 #include "game/level/ObjectType.h"
+#include "game/objects/Creators.h"
 
 class BasicObject;
 class PlayerCharacter;

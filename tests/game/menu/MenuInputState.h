@@ -6,7 +6,7 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 
 namespace screentest {
 

@@ -1,4 +1,4 @@
-#include "game/screens/VolumeControls.h"
+#include "game/menu/VolumeControls.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 #include "host/KeyCodes.h"
 
 namespace {

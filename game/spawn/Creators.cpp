@@ -1,4 +1,4 @@
-#include "game/level/Creators.h"
+#include "game/objects/Creators.h"
 
 #include "engine/graphics/Renderer.h"
 #include "engine/memory/MemoryManager.h"

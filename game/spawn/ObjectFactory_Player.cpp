@@ -1,6 +1,6 @@
 // The spawners of players and ghosts.
 
-#include "game/level/ObjectFactory.h"
+#include "game/objects/ObjectFactory.h"
 
 #include <cstdio>
 

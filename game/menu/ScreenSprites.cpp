@@ -1,4 +1,4 @@
-#include "game/screens/ScreenSprites.h"
+#include "game/menu/ScreenSprites.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

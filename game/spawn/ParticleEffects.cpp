@@ -1,4 +1,4 @@
-#include "game/level/ParticleEffects.h"
+#include "game/objects/ParticleEffects.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "engine/graphics/assets/RenderInstance.h"
-#include "game/level/ObjectFactory.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsText.h"
 #include "game/objects/Shield.h"

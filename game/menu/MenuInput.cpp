@@ -1,4 +1,4 @@
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/graphics/overlay/UISprite.h"

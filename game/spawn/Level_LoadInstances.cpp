@@ -7,10 +7,10 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/assets/RenderInstance.h"
 #include "game/level/Level.h"
-#include "game/level/ParticleEffects.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/EMP.h"
 #include "game/objects/LightObject.h"
+#include "game/objects/ParticleEffects.h"
 #include "game/objects/PowerUps.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/level/ObjectFactory.h"
+#include "game/objects/ObjectFactory.h"
 
 #include <cstdio>
 

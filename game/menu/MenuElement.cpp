@@ -1,4 +1,4 @@
-#include "game/screens/MenuElement.h"
+#include "game/menu/MenuElement.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/platform/Pads.h"
 #include "game/app/Application.h"
-#include "game/screens/MenuInput.h"
+#include "game/menu/MenuInput.h"
 #include "host/KeyCodes.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The spawners of the weapons (charged shot, laser, laser guide) and of the EMP pulse and stun link.
-#include "game/level/ObjectFactory.h"
+#include "game/objects/ObjectFactory.h"
 
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/assets/UvMatrix.h"
