@@ -21,7 +21,6 @@
 
 #include "game/level/ObjectLists.h"
 #include "game/level/ObjectType.h"
-#include "game/objects/Creators.h"
 
 class ParticleSystem;
 class Renderer;

@@ -7,6 +7,8 @@
 
 #include "game/level/ObjectCategory.h"
 
+class BasicObject;
+
 // The kind of a game object. There is no type 2.
 enum class ObjectType : int32_t {
     Object = 0,            // scenery (BasicObject)
@@ -36,6 +38,9 @@ enum class ProjectileType : int32_t {
     Laser = 1,        // Laser
     LaserGuide = 2,   // LaserGuide
 };
+
+// Makes an object of one type or projectile kind from its creation record (objects/Creators.h).
+using Creator = BasicObject* (*)(const void* record);
 
 // The category whose list holds objects of the type; none for type 2, for numbers outside the
 // table and for pick-up texts (their category follows their text kind).

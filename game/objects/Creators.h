@@ -17,8 +17,6 @@
 
 class BasicObject;
 
-using Creator = BasicObject* (*)(const void* record);
-
 // Looks the type up and calls its creator with the record; a type not in the map gives null and
 // creates nothing.
 BasicObject* CallCreator(const std::map<ObjectType, Creator>& creators, ObjectType type, const void* record);

@@ -8,6 +8,7 @@
 #include "engine/graphics/assets/RenderInstance.h"
 #include "game/level/Level.h"
 #include "game/objects/BasicObject.h"
+#include "game/objects/Creators.h"
 #include "game/objects/EMP.h"
 #include "game/objects/LightObject.h"
 #include "game/objects/ParticleEffects.h"

@@ -9,6 +9,7 @@
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "game/level/Level.h"
 #include "game/level/ParticleFile.h"
+#include "game/objects/Creators.h"
 #include "game/objects/ParticleEmitter.h"
 
 namespace {

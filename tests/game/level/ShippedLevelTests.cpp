@@ -16,6 +16,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelFile.h"
 #include "game/match/PowerUpManager.h"
+#include "game/objects/Creators.h"
 #include "game/objects/ParticleEffects.h"
 #include "game/objects/ParticleEmitter.h"
 #include "tests/support/SceneTargetTest.h"
