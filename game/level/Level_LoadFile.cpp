@@ -12,8 +12,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelXml.h"
-#include "game/match/MatchTimer.h"
-#include "game/match/PowerUpManager.h"
+#include "game/level/MatchSettings.h"
 
 namespace {
 

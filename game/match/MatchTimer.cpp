@@ -10,6 +10,3 @@ void MatchTimer::Start(float startSeconds, bool down) {
     countsDown = down ? 1 : 0;
     paused = 0;
 }
-
-float g_RoundTime = 0.0f;
-float g_PrepTime = 3.0f;

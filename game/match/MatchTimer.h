@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/level/MatchSettings.h"
+
 // Below this a timer has run out (the float epsilon).
 constexpr float kTimerRunOut = 1.1920929e-07f;
 
@@ -19,8 +21,3 @@ struct MatchTimer {
     void Start(float startSeconds, bool down);
     bool HasRunOut() const { return seconds < kTimerRunOut; }
 };
-
-// The round time of a run (from the set-up screen's g_RoundTimeSetting) and the level's
-// preparation time (its file's prepTime), in seconds.
-extern float g_RoundTime;
-extern float g_PrepTime;

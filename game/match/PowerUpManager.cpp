@@ -12,8 +12,6 @@
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsSpawner.h"
 
-PowerUpManager* g_PowerUpManager = nullptr;
-
 namespace {
 
 // Height above its spawner at which a pickup appears.
@@ -35,10 +33,6 @@ int32_t PickKind(int32_t k, int32_t loopNumber) {
 }
 
 }  // namespace
-
-float NextPowerUpDelay() {
-    return 8.0f + static_cast<float>(NextRandom() % 3);
-}
 
 PowerUpManager::PowerUpManager() : spawnPowerUp(&SpawnPowerUp) {}
 

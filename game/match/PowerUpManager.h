@@ -8,10 +8,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/level/MatchSettings.h"
+
 class PowerUps;
 class PowerUpsSpawner;
 
-class PowerUpManager {
+// The pacing values (delay, count, limit) are the base's, so that the level file and the pickups
+// reach them through g_PowerUpManager without the manager.
+class PowerUpManager : public PowerUpPacing {
 public:
     // Places a pickup of a kind (0 360-degree shield, 1 EMP, 2 laser upgrade) at a point and returns it
     // (null when none was placed): by default through the factory's SpawnPowerUp. Tests put a recording
@@ -27,16 +31,7 @@ public:
     // Once per match frame: counts the delay down and places a pickup when it runs out.
     void Update();
 
-    float delay = 0.0f;                       // seconds until the next attempt
     std::vector<PowerUpsSpawner*> spawners;   // the level's power-up spawners
     int32_t loopNumber = 0;                   // the match's loop number
-    int32_t count = 0;                        // pickups placed since the last pickup or loop end
-    int32_t maxNumber = 0;                    // the level's limit; 0 (never place) without one
     SpawnFunction spawnPowerUp;
 };
-
-// The next delay: 8, 9 or 10 seconds.
-float NextPowerUpDelay();
-
-// The running match's manager (a member of the match state); null while no match runs.
-extern PowerUpManager* g_PowerUpManager;

@@ -14,7 +14,7 @@
 #include "game/app/Application.h"
 #include "game/app/Settings.h"
 #include "game/level/Level.h"
-#include "game/match/PowerUpManager.h"
+#include "game/level/MatchSettings.h"
 #include "game/objects/EMP.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/Laser.h"

@@ -8,7 +8,7 @@
 
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/mathphysics/FrameTime.h"
-#include "game/match/MatchTimer.h"
+#include "game/level/MatchSettings.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/ObjectFactory.h"
 #include "game/objects/Shield.h"
