@@ -12,7 +12,6 @@
 #include "game/app/Settings.h"
 #include "game/app/TuningChecks.h"
 #include "game/app/WndProc.h"
-#include "game/menu/MenuInput.h"
 #include "host/Clock.h"
 #include "host/HostWindow.h"
 #include "host/KeyCodes.h"
@@ -37,6 +36,10 @@ constexpr uint8_t kKeyRestart = 'R';               // restarts the running state
 constexpr uint8_t kKeyDebugOverlay = host::kKeyF1;  // toggles the frame-time overlay
 
 }  // namespace
+
+bool IsKeyNewlyPressed(uint8_t key) {
+    return g_Keys[key] != 0 && g_PrevKeys[key] == 0;
+}
 
 // Start-up in a fixed order: the settings before the window (its place and size come from them),
 // the window before the renderer, audio last.

@@ -95,6 +95,8 @@ extern int32_t g_AppRunning;
 extern uint8_t g_Keys[256];
 // g_Keys as it was at the end of the previous frame: "newly pressed" is set here, clear there.
 extern uint8_t g_PrevKeys[256];
+// A key down this frame and up the frame before.
+bool IsKeyNewlyPressed(uint8_t key);
 // Button flags (kMouseFlag*) of the last mouse button or wheel message, and their previous-frame copy.
 extern uint8_t g_MouseButtons;
 extern uint8_t g_PrevMouseButtons;

@@ -6,8 +6,8 @@
 
 #include "engine/mathphysics/FrameTime.h"
 #include "engine/mathphysics/Random.h"
+#include "game/app/Application.h"
 #include "game/level/Level.h"
-#include "game/menu/MenuInput.h"
 #include "game/objects/ObjectFactory.h"
 #include "game/objects/PowerUps.h"
 #include "game/objects/PowerUpsSpawner.h"

@@ -70,10 +70,6 @@ bool IsHeldSideways(int32_t index, bool keyboardAllowed, bool padsAllowed, int d
 
 }  // namespace
 
-bool IsKeyNewlyPressed(uint8_t key) {
-    return g_Keys[key] != 0 && g_PrevKeys[key] == 0;
-}
-
 bool IsPadButtonNewlyPressed(int32_t pad, uint16_t buttons) {
     if (!IsPad(pad)) return false;
     const uint16_t pressed = g_PadCurrent[pad].gamepad.buttons & ~g_PadPrevious[pad].gamepad.buttons;

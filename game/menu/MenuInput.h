@@ -47,8 +47,6 @@ bool TakeTriggerPull(uint8_t trigger, uint8_t& latch);
 bool IsMenuRightHeld(int32_t index, bool keyboardAllowed, bool padsAllowed);
 bool IsMenuLeftHeld(int32_t index, bool keyboardAllowed, bool padsAllowed);
 
-// A key down this frame and up the frame before.
-bool IsKeyNewlyPressed(uint8_t key);
 // Any of `buttons` set on pad `pad` this frame and clear the frame before; false outside 0-3.
 bool IsPadButtonNewlyPressed(int32_t pad, uint16_t buttons);
 
