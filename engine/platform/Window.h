@@ -44,9 +44,6 @@ public:
     // The current size of the client area (0 x 0 without a window).
     void GetClientSize(int* width, int* height) const;
 
-    // The class name a window-class host registers; SDL has no window classes, so nothing reads it.
-    static constexpr const char* kClassName = "Window Class Nam";
-
     host::WindowProcedure procedure = nullptr;  // the registered class's procedure
     host::HostWindow* window = nullptr;         // the created window; its surface is the device context
     int32_t clientWidth = 0;                    // the requested client area
