@@ -30,9 +30,6 @@ struct EffectOutput {
     int32_t attachment = 0;
 };
 
-// The shared empty SetParams / GetParams of effects that take no parameters.
-inline void EffectNoOp(const void* /*params*/) {}
-
 class EffectRender {
 public:
     // Copies the description and creates one RGBA float target of its size (no depth attachment).
@@ -46,11 +43,11 @@ public:
     virtual void BindInputs(EffectChain& chain);
     // Draws the effect into its target.
     virtual void Render() = 0;
-    // Parameters by record; an effect without parameters keeps the EffectNoOp defaults.
-    virtual void SetParams(const BlurParams& params) { EffectNoOp(&params); }
-    virtual void SetParams(const HDRParams& params) { EffectNoOp(&params); }
-    virtual void SetParams(const BloomParams& params) { EffectNoOp(&params); }
-    virtual void GetParams(BlurParams& params) const { EffectNoOp(&params); }
+    // Parameters by record; an effect without parameters keeps these empty defaults.
+    virtual void SetParams(const BlurParams&) {}
+    virtual void SetParams(const HDRParams&) {}
+    virtual void SetParams(const BloomParams&) {}
+    virtual void GetParams(BlurParams&) const {}
     // Stores the size and resizes the target.
     virtual void Resize(int32_t newWidth, int32_t newHeight);
 
