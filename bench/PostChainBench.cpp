@@ -11,7 +11,6 @@
 
 #include "bench/FullScreenCopy.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/graphics/context/GLStateCache.h"
 #include "engine/graphics/post/EffectChain.h"
 #include "host/HostWindow.h"
 
@@ -41,11 +40,7 @@ struct PostSetup {
             return false;
         }
         renderer->ApplyBloomSettings();
-        EffectDesc desc;
-        desc.programs = {renderer->programs.Get("PostRender")};
-        desc.chain = &renderer->effects;
-        copy = renderer->effects.CreateByName("NoInputEffect", desc);
-        SetCachedViewport(0, 0, 1280, 720);
+        copy = CreateCopyPass(*renderer);
         return true;
     }
     ~PostSetup() {
@@ -62,9 +57,7 @@ struct PostSetup {
         glFinish();
     }
     void RunCopy() {
-        SetCachedActiveTexture(0);
-        glBindTexture(GL_TEXTURE_2D, renderer->effects.GetFirstEffect()->target.GetColourTexture(0));
-        copy->Render();
+        CopySceneTarget(*renderer, *copy, 1280, 720);
         glFinish();
     }
 };
