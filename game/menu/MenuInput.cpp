@@ -134,12 +134,12 @@ bool UpdateFrontEndMenu(UISprite* const* highlights, int32_t& selection, uint32_
 }
 
 bool UpdateDeviceMenu(int32_t pad, bool keyboardAllowed, UISprite* const* highlights, int32_t& selection,
-                      uint32_t count, float scale, const float* targetHeights) {
+                      uint32_t count, float scale, const float* targetHeights, MenuPressSound pressSound) {
     int32_t stepped = selection;
     UpdateMenuSelection(pad, highlights, stepped, count, scale, keyboardAllowed, targetHeights);
     if (stepped != selection) AudioPlaySound("buttonSound", g_SfxVolume);
     selection = stepped;
     if (!IsMenuConfirmPressed(pad, keyboardAllowed)) return false;
-    AudioPlaySound("buttonPressedSound", g_SfxVolume);
+    if (pressSound == MenuPressSound::Play) AudioPlaySound("buttonPressedSound", g_SfxVolume);
     return true;
 }

@@ -50,6 +50,10 @@ bool IsMenuLeftHeld(int32_t index, bool keyboardAllowed, bool padsAllowed);
 // Any of `buttons` set on pad `pad` this frame and clear the frame before; false outside 0-3.
 bool IsPadButtonNewlyPressed(int32_t pad, uint16_t buttons);
 
+// Whether a menu's confirmation plays "buttonPressedSound" (None: the caller plays it where its
+// items want it).
+enum class MenuPressSound { Play, None };
+
 // The input step of the front-end menus, driven by pad 0 and the keyboard: steps the selection
 // ("buttonSound" when it changed), then on a confirmation plays "buttonPressedSound" and returns
 // true; the caller runs the selected item's action.
@@ -57,4 +61,5 @@ bool UpdateFrontEndMenu(UISprite* const* highlights, int32_t& selection, uint32_
 // The same for one device: pad 0-3, or -1 for the keyboard alone; keyboardAllowed as in
 // UpdateMenuSelection; targetHeights as there.
 bool UpdateDeviceMenu(int32_t pad, bool keyboardAllowed, UISprite* const* highlights, int32_t& selection,
-                      uint32_t count, float scale, const float* targetHeights = nullptr);
+                      uint32_t count, float scale, const float* targetHeights = nullptr,
+                      MenuPressSound pressSound = MenuPressSound::Play);

@@ -80,14 +80,6 @@ void OptionsState::Load() {
     }
 }
 
-void OptionsState::BuildWidgetSprite(OptionsWidget& widget) {
-    UISprite* sprite = ScreenOverlay(application).AddSprite(widget.texture);
-    sprite->transform = FractionPixelTransform(glm::vec3(widget.x, widget.y, widget.z),
-                                               glm::vec2(widget.width, widget.height), scale);
-    sprite->depth = kWidgetDepth;
-    widget.sprite = sprite;
-}
-
 void OptionsState::Init() {
     UIManager& overlay = ScreenOverlay(application);
     const float s = scale;
@@ -105,17 +97,17 @@ void OptionsState::Init() {
         highlights[i] =
             AddScreenSprite(overlay, highlightTextures[i], kItemCentres[i], glm::vec2(itemSizes[i]), kHighlightDepth);
     }
-    itemSizes[kOptionsBack] = glm::vec3(s * 5.234375f, s * 0.6875f, 0.0f);
-    buttons[kOptionsBack] = AddScreenSprite(overlay, buttonTextures[kOptionsBack], kItemCentres[kOptionsBack],
-                                            glm::vec2(itemSizes[kOptionsBack]), kButtonDepth);
-    highlights[kOptionsBack] = AddScreenSprite(overlay, highlightTextures[kOptionsBack], kItemCentres[kOptionsBack],
-                                               glm::vec2(s * 5.390625f, s * 0.625f), kHighlightDepth);
+    itemSizes[kOptionsBack] = glm::vec3(s * kMenuButtonSize, 0.0f);
+    AddMenuButton(overlay, buttonTextures[kOptionsBack], highlightTextures[kOptionsBack], kItemCentres[kOptionsBack], s,
+                  buttons[kOptionsBack], highlights[kOptionsBack]);
 
     // In the order of the sprite table: the check boxes, the check marks, the slider bars, the fills.
     std::vector<OptionsWidget>* rows[3] = {&sfxRow, &bgmRow, &fullscreenRow};
     for (int32_t widget = kWidgetCheckBox; widget <= kWidgetSliderFill; ++widget) {
         for (std::vector<OptionsWidget>* row : rows) {
-            if (widget < static_cast<int32_t>(row->size())) BuildWidgetSprite((*row)[widget]);
+            if (widget < static_cast<int32_t>(row->size())) {
+                BuildMenuElementSprite(overlay, (*row)[widget], scale, kWidgetDepth);
+            }
         }
     }
     sfxRow[kWidgetCheckMark].sprite->visible = sfxValues.saved > 0 ? 1 : 0;
@@ -139,11 +131,10 @@ void OptionsState::Update() {
 void OptionsState::HandleInput() {
     float targets[kOptionsItemCount];
     for (uint32_t i = 0; i < kOptionsItemCount; ++i) targets[i] = itemSizes[i].y;
-    int32_t stepped = selection;
-    UpdateMenuSelection(0, highlights, stepped, kOptionsItemCount, scale, true, targets);
-    if (stepped != selection) AudioPlaySound("buttonSound", g_SfxVolume);
-    selection = stepped;
-    if (!IsMenuConfirmPressed(0, true)) return;
+    // A row toggles without the press sound; Back plays it.
+    if (!UpdateDeviceMenu(0, true, highlights, selection, kOptionsItemCount, scale, targets, MenuPressSound::None)) {
+        return;
+    }
     switch (selection) {
     case kOptionsSfx: ToggleSfx(); break;
     case kOptionsBgm: ToggleBgm(); break;
@@ -187,8 +178,7 @@ void OptionsState::AdjustVolume() {
 
 void OptionsState::PlaceSliderKnob(std::vector<OptionsWidget>& row, float fraction) {
     const OptionsWidget& fill = row[kWidgetSliderFill];
-    const glm::mat4 full = FractionPixelTransform(glm::vec3(fill.x, fill.y, fill.z),
-                                                  glm::vec2(fill.width, fill.height), scale);
+    const glm::mat4 full = MenuElementTransform(fill, scale);
     PlaceSliderFill(*fill.sprite, *row[kWidgetSliderBackground].sprite, glm::vec3(full[3]),
                     glm::vec2(full[0][0], full[1][1]), fraction);
 }
@@ -208,7 +198,7 @@ void OptionsState::Free() {
     RemoveScreenSprites(overlay, buttons, kOptionsItemCount);
     RemoveScreenSprites(overlay, highlights, kOptionsItemCount);
     for (std::vector<OptionsWidget>* row : {&sfxRow, &bgmRow, &fullscreenRow}) {
-        for (OptionsWidget& widget : *row) RemoveScreenSprite(overlay, widget.sprite);
+        for (OptionsWidget& widget : *row) RemoveMenuElementSprite(overlay, widget);
     }
     application->sfx = VolumeRowFraction(sfxValues);
     application->music = VolumeRowFraction(bgmValues);

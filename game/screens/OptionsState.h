@@ -83,7 +83,6 @@ public:
 private:
     // Mutes or restores one row: its values, its check mark, the volume and the slider.
     void ToggleRow(std::vector<OptionsWidget>& row, VolumeRow& values, float& volume);
-    void BuildWidgetSprite(OptionsWidget& widget);
 };
 
 // Creates the state through the MemoryManager.
