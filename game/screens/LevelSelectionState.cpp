@@ -58,8 +58,6 @@ void LevelSelectionState::Update() {
     AnimateFocus();
 }
 
-void LevelSelectionState::Draw() {}
-
 void LevelSelectionState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -71,11 +69,7 @@ void LevelSelectionState::Unload() {
     overlay.UnloadFont(kFontName);
     for (MenuElement*& element : elements) DeleteObject(element);
     elements.clear();
-    overlay.Clear();
-}
-
-void LevelSelectionState::SetApp(Application* app) {
-    application = app;
+    FrontEndScreen::Unload();
 }
 
 GameState* CreateLevelSelectionState() {

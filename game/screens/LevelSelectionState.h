@@ -19,8 +19,8 @@
 
 #include <glm/glm.hpp>
 
-#include "game/app/GameState.h"
 #include "game/menu/ScreenSprites.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/PlayerPanel.h"
 #include "game/screens/SetupLayout.h"
 
@@ -49,7 +49,7 @@ uint32_t StepRoundTime(uint32_t value, bool up);
 // Appends one controller id to g_JoinedControllers.
 void AddJoinedController(int32_t id);
 
-class LevelSelectionState : public GameState, public SetupLayout {
+class LevelSelectionState : public FrontEndScreen, public SetupLayout {
 public:
     LevelSelectionState();
 
@@ -61,12 +61,10 @@ public:
     // Moves the wipe, queues the texts, then (unless the wipe covers) joins, leaves and the phase
     // step, then the focus animation.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and every element's sprite; the records stay for the next Init.
     void Free() override;
     // Unloads "KitchenFont", releases the element records and clears the overlay.
     void Unload() override;
-    void SetApp(Application* application) override;
 
     // --- behaviour (LevelSelectionState_Input.cpp) ---
     // The behaviour part of Init: nobody joined, join phase, no focus, the tutorial selected,
@@ -127,7 +125,6 @@ public:
 
     // Layout members.
     float scale = kMenuScale;
-    Application* application = nullptr;
     std::vector<MenuElement*> elements;    // every element, in creation (= drawing) order
     PlayerPanel panels[kSetupSlotCount];
     MenuElement* levelPictures[kSetupLevelCount] = {};

@@ -187,8 +187,6 @@ void OptionsState::DrawLabels() {
     QueueVolumeLabels(ScreenOverlay(application), kFontName, kLabelDepth, sfxValues, bgmValues);
 }
 
-void OptionsState::Draw() {}
-
 void OptionsState::Free() {
     UIManager& overlay = ScreenOverlay(application);
     FreeScreenWipe(wipe);
@@ -205,13 +203,8 @@ void OptionsState::Free() {
 }
 
 void OptionsState::Unload() {
-    UIManager& overlay = ScreenOverlay(application);
-    overlay.UnloadFont(kFontName);
-    overlay.Clear();
-}
-
-void OptionsState::SetApp(Application* app) {
-    application = app;
+    ScreenOverlay(application).UnloadFont(kFontName);
+    FrontEndScreen::Unload();
 }
 
 GameState* CreateOptionsState() {

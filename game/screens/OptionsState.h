@@ -11,9 +11,9 @@
 
 #include <glm/glm.hpp>
 
-#include "game/app/GameState.h"
 #include "game/menu/ScreenSprites.h"
 #include "game/menu/VolumeControls.h"
+#include "game/screens/FrontEndScreen.h"
 #include "game/screens/OptionsWidget.h"
 
 struct ScreenWipe;
@@ -25,7 +25,7 @@ constexpr int32_t kOptionsBgm = 1;
 constexpr int32_t kOptionsFullscreen = 2;
 constexpr int32_t kOptionsBack = 3;
 
-class OptionsState : public GameState {
+class OptionsState : public FrontEndScreen {
 public:
     OptionsState() = default;
 
@@ -37,12 +37,10 @@ public:
     void Init() override;
     // Moves the wipe; the menu input; the volume input; the labels; the music volume.
     void Update() override;
-    void Draw() override;
     // Removes the wipe and the sprites; stores the two volumes into the settings.
     void Free() override;
     // Unloads "Font" and clears the overlay.
     void Unload() override;
-    void SetApp(Application* application) override;
 
     // Steps the selection ("buttonSound"); a confirmation toggles the selected row or, on Back,
     // plays "buttonPressedSound" and covers the screen toward the main menu.
@@ -59,7 +57,6 @@ public:
     // The row names and the two values in "Font".
     void DrawLabels();
 
-    Application* application = nullptr;
     float scale = kMenuScale;
     UISprite* background = nullptr;
     UISprite* gradient = nullptr;
