@@ -2,8 +2,9 @@
 // The object factory: the free functions through which the match and the game objects ask the
 // running level (g_Level) for objects at run time. Each takes a pooled object of its kind when
 // there is one, else makes one with the level's creator and gives it a render instance, adds it to
-// its active list and sets it up for its job. Every spawner is one SpawnObject call plus its own
-// set-up; they are defined by the kind they spawn in ObjectFactory_*.cpp.
+// its active list and sets it up for its job. Every spawner is one SpawnObject call
+// (spawn/SpawnRequest.h) plus its own set-up; they are defined by the kind they spawn in
+// spawn/ObjectFactory_*.cpp, above the objects they construct.
 //
 // Pools are filled only by the removal queue at the end of a frame, so an object deactivated
 // earlier in the same frame is never taken back before the drain.
@@ -12,45 +13,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/level/ObjectCategory.h"
 #include "game/level/ObjectType.h"
 #include "game/objects/Creators.h"
 
 class BasicObject;
 class PlayerCharacter;
 class PowerUps;
-
-// How a spawner chooses from its pool.
-enum class PoolPick {
-    Front,    // the first pooled object, whatever its refId
-    ByRefId,  // the pooled object nearest the pool's end whose refId is the spawner's
-};
-
-// Where one spawner's objects come from.
-struct SpawnRequest {
-    ObjectCategory category = ObjectCategory::Objects;  // the pool and the active list
-    PoolPick pick = PoolPick::Front;
-    int32_t refId = 0;          // the refId picked by (ByRefId)
-    int32_t templateRefId = 0;  // the level-file id whose template a new object is drawn with
-    Creator creator = nullptr;  // makes a new object from the record
-};
-
-// What SpawnObject gave.
-struct Spawned {
-    BasicObject* object = nullptr;  // null: nothing spawned (reported)
-    bool isNew = false;             // made by the creator: the caller sets up its new render instance
-    bool poolWasEmpty = false;      // the pool held no object at all when asked
-};
-
-// The common procedure: looks the template up (a refId the level does not define is reported and
-// nothing is spawned), takes an object from the pool by the request's pick rule and otherwise
-// calls the creator with the record and gives the new object a render instance of the template,
-// then adds the object to its active list. A reused object keeps its render instance; the caller re-sets it
-// up. Nothing is spawned without a running level.
-Spawned SpawnObject(const SpawnRequest& request, const void* record);
-// The creator of g_Level for a type or a projectile kind; null when none is registered.
-Creator FindCreator(ObjectType type);
-Creator FindCreator(ProjectileType kind);
 
 // The player of slot `playerIndex` (0 to 3) at the match start: the Players pool's first object
 // set up again, else a new player tinted with the slot's colour; into the Players list; the

@@ -5,6 +5,7 @@
 #include "engine/graphics/Renderer.h"
 #include "game/level/Level.h"
 #include "game/objects/BasicObject.h"
+#include "game/spawn/SpawnRequest.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/objects/PowerUpsText.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Shield360.h"
+#include "game/spawn/SpawnRequest.h"
 
 namespace {
 

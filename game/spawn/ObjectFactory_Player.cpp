@@ -9,6 +9,7 @@
 #include "game/objects/BasicObject.h"
 #include "game/objects/Ghost.h"
 #include "game/objects/PlayerCharacter.h"
+#include "game/spawn/SpawnRequest.h"
 
 namespace {
 

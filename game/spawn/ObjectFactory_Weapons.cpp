@@ -10,6 +10,7 @@
 #include "game/objects/Projectile.h"
 #include "game/objects/StunLink.h"
 #include "game/objects/WeaponEffects.h"
+#include "game/spawn/SpawnRequest.h"
 
 namespace {
 
