@@ -46,7 +46,8 @@ public:
     void ToggleFullscreen();
     // Queues the frame-time overlay when showDebugOverlay is set.
     void DrawDebugText();
-    // Fills stateRegistry with the factories of the game's screens.
+    // Fills stateRegistry with the factories of the game's screens and the match; defined in
+    // states/, the floor above both, so that app/ includes neither.
     void RegisterStates();
     // Reads Config.xml from the settings folder into the eleven values, checks them against the
     // display, and keeps the document in configDoc.
