@@ -1,6 +1,7 @@
 // The pause menu and the game-over screen in a real match, run frame by frame: who may pause,
 // navigate and resume, the options page's volumes, the confirmations, and the game-over choices.
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,25 @@ TEST(PauseMenu, OptionsVolumesMuteRestoreAndReachTheSettings) {
     EXPECT_EQ(state.pauseState, kPlaying);
     EXPECT_EQ(menu.sfxValues.current, 35);
     EXPECT_EQ(menu.sfxValues.saved, 35);
+}
+
+// A row toggle on the options page plays the press sound, as every pause-menu confirmation does
+// (the options screen's rows toggle silently).
+TEST(PauseMenu, ARowTogglePlaysThePressSound) {
+    ScriptedMatch match;
+    match.Run(2);
+    OpenFromMainPage(match, 1);
+    ASSERT_TRUE(PageShown(match.Match().pauseMenu, kPauseOptionsPage));
+    const host::SoundId press = AudioFindSound("buttonPressedSound");
+    ASSERT_NE(press, host::kNoSound);
+    const auto pressCount = [&] {
+        return std::count_if(match.sound.plays.begin(), match.sound.plays.end(),
+                             [&](const auto& play) { return play.sound == press; });
+    };
+    const auto before = pressCount();
+    match.Tap(host::kKeyEnter);
+    EXPECT_FALSE(IsMenuElementShown(match.Match().pauseMenu.checkMarks[kPauseSfx]));
+    EXPECT_EQ(pressCount(), before + 1);
 }
 
 // A trigger pull on Back goes back (the volume step leaves the pull to the navigation); on SFX it
