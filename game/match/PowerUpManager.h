@@ -35,6 +35,9 @@ public:
     SpawnFunction spawnPowerUp;
 };
 
+// The kind placed for a roll of 0 to 99: a laser upgrade (2) up to 50; from loop 2 on, an EMP (1)
+// from 51 to 75; a 360-degree shield (0) above.
+int32_t PowerUpKindForRoll(int32_t roll, int32_t loopNumber);
 // The next delay: 8, 9 or 10 seconds.
 float NextPowerUpDelay();
 
