@@ -117,6 +117,30 @@ TEST_F(PlayerEffectsTest, PickingUp) {
     EXPECT_NE(fourth->desc.position, kParkingSpot);
 }
 
+// The text of a pickup rises from where the pickup stood (not from where it is parked): 4 above
+// it, 5 towards the camera, with x held inside its kind's band.
+TEST_F(PlayerEffectsTest, APickUpTextStandsWhereItsPickupStood) {
+    ReadyToPlay(*a);
+    const struct {
+        int32_t kind;
+        ObjectCategory texts;
+        float x, textX;
+    } cases[] = {{0, ObjectCategory::ShieldTexts, 20.0f, 20.0f},   {0, ObjectCategory::ShieldTexts, 170.0f, 156.0f},
+                 {1, ObjectCategory::EmpTexts, 170.0f, 160.0f},    {2, ObjectCategory::LaserTexts, -170.0f, -166.0f},
+                 {3, ObjectCategory::StunLinkTexts, -170.0f, -156.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.x);
+        a->desc.position = glm::vec3(c.x, 1.0f, 30.0f);
+        PowerUps* pickup = PlacePickup(c.kind, a->desc.position);
+        pickup->desc.position.y = 12.0f;  // bobbing
+        a->PickUpPowerUps();
+        ASSERT_EQ(pickup->desc.position, kParkingSpot);
+        ASSERT_FALSE(level.objectLists.Active(c.texts).empty());
+        EXPECT_EQ(level.objectLists.Active(c.texts).back()->desc.position, glm::vec3(c.textX, 16.0f, 25.0f));
+    }
+}
+
 TEST_F(PlayerEffectsTest, EachUseOfA360ShieldAddsTenSecondsUntilItRunsOut) {
     a->Use360Shield();
     a->Use360Shield();
