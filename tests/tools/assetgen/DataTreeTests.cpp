@@ -1,4 +1,6 @@
 #include <IL/il.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/overlay/Font.h"
 #include "host/Files.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/tools/assetgen/DataPaths.h"
 
 namespace {
@@ -106,6 +110,29 @@ TEST(DataTree, PlayerCardLabelIsClearOfTheHintsOverIt) {
         EXPECT_GT(labelPixels, 50) << "no label on the card's lower half";
         EXPECT_EQ(coveredPixels, 0);
     }
+}
+
+// How to play queues "Pg 1" to "Pg 3" at size 1.5 from x 0.888, left of its right page arrow
+// (centre 0.95, 0.03515625 wide): the game's font must fit each number into that room.
+TEST(DataTree, PageNumberEndsLeftOfTheRightPageArrow) {
+    GLTestContext context(64, 64);
+    ASSERT_TRUE(context.IsReady());
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    Font font;
+    ASSERT_EQ(font.Load(library, "data/fonts/ravelmono_modified.ttf"), kFontLoaded);
+    const float scale = GetTextScale(1.5f);
+    for (const std::string text : {"Pg 1", "Pg 2", "Pg 3"}) {
+        float pen = 0.888f, right = pen;
+        for (char c : text) {
+            const Glyph& glyph = font.glyphs[static_cast<size_t>(c - 32)];
+            if (glyph.width > 0) right = pen + static_cast<float>(glyph.bearingX + glyph.width) * scale;
+            pen += static_cast<float>(glyph.advance) * scale;
+        }
+        EXPECT_LE(right, 0.95f - 0.03515625f / 2) << text;
+    }
+    font.Release();
+    FT_Done_FreeType(library);
 }
 
 struct WavInfo {
