@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/scene.h>
 
 #include "tools/exporter/AnimationWriter.h"
@@ -60,6 +61,22 @@ std::string WhyNotASource(const std::string& path) {
     return "not a regular file";
 }
 
+bool IsRegularFile(const char* path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The library's file access for every file an import reads (the source and the files it names:
+// materials, buffers): anything that is not a regular file counts as missing, so that a pipe
+// never blocks the import.
+class RegularFileSystem : public Assimp::DefaultIOSystem {
+public:
+    bool Exists(const char* path) const override { return IsRegularFile(path); }
+    Assimp::IOStream* Open(const char* path, const char* mode) override {
+        return IsRegularFile(path) ? DefaultIOSystem::Open(path, mode) : nullptr;
+    }
+};
+
 bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool IsFinite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool IsFinite(const VertexBoneData& influence) {
@@ -85,6 +102,7 @@ bool SuperObject::Load(const std::string& sourcePath) {
         ReportParseError(sourcePath, notASource);
         return false;
     }
+    importer.SetIOHandler(new RegularFileSystem);  // the importer owns it
     const aiScene* imported = importer.ReadFile(sourcePath, kImportFlags);
     if (imported == nullptr) {
         ReportParseError(sourcePath, importer.GetErrorString());

@@ -149,6 +149,17 @@ TEST(QelportCommandLineTest, RefusedInputWritesNothing) {
     }
 }
 
+// A file the source names (here its material library) that is a pipe counts as missing: the
+// import goes on without it instead of waiting for a writer.
+TEST(QelportCommandLineTest, PipeNamedByTheSourceIsPassedOver) {
+    ScratchFolder scratch;
+    ASSERT_EQ(mkfifo(scratch.File("materials.mtl").c_str(), 0600), 0);
+    std::ofstream(scratch.File("source.obj")) << "mtllib materials.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const auto run = RunQelport(scratch, {scratch.File("source.obj"), scratch.File("out"), "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(scratch.File("out.vmsh")));
+}
+
 TEST(QelportCommandLineTest, BadKeyRangeWritesNothing) {
     ScratchFolder scratch;
     // Hip has 4 position keys; Spine has one position key, so any cut past key 1 breaks it.
