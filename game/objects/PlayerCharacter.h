@@ -173,7 +173,8 @@ public:
     void UpdateRumble();
     // Starts a vibration unless one runs.
     void StartRumble(float seconds, uint16_t strength);
-    // Back to the loop-start state (score, loop number, laser level, latches and ghosts stay).
+    // Back to the loop-start state with the fire latches cleared (score, loop number, laser level and
+    // ghosts stay).
     void Respawn();
     void SetDisabled(uint8_t flag);
     // Rates from the weapon table; meter full.

@@ -352,6 +352,9 @@ void PlayerCharacter::Respawn() {
     body.velocity = loopStartVelocity;
     desc.rotation = loopStartRotation;
     input.flags = 0;
+    // A shot pressed before a death must not wind up and aim by itself in the next loop.
+    primaryLatch = 0;
+    secondaryLatch = 0;
     health = g_PlayerProperties->DefaultLife;
     outOfPlay = 0;
     rumbling = 0;

@@ -320,7 +320,38 @@ TEST_F(PlayerEffectsTest, RespawnRestoresTheLoopStartState) {
     EXPECT_EQ(pads.leftMotor[0], 0);
     EXPECT_EQ(b->score, 2);
     EXPECT_EQ(b->laserLevel, 1);  // the kill reset it; respawn leaves it
-    EXPECT_EQ(b->primaryLatch, 1);
+    EXPECT_EQ(b->primaryLatch, 0);
+}
+
+TEST_F(PlayerEffectsTest, APlayerKilledWhileWindingUpNeitherAimsNorWaitsToBlockInTheNextLoop) {
+    ReadyToPlay(*a);
+    g_Keys['U'] = 1;
+    a->Update();
+    ASSERT_EQ(a->primaryLatch, 1);
+    ASSERT_EQ(a->desc.renderInstance->animationIndex, PlayerClip::WindUp);
+    ClearControls();
+    a->Kill();
+    for (int i = 0; i < 120 && !a->outOfPlay; ++i) a->Update();
+    ASSERT_EQ(a->outOfPlay, 1);
+
+    // Between loops, then the next loop's play: the block key at once, then nothing pressed.
+    a->SetDisabled(1);
+    a->Respawn();
+    a->Update();
+    a->SetDisabled(0);
+    g_Keys['J'] = 1;
+    a->Update();
+    EXPECT_NE(a->input.flags & Block, 0u) << "the shield rises in the first frame";
+    ClearControls();
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        a->Update();
+        const int32_t clip = a->desc.renderInstance->animationIndex;
+        EXPECT_TRUE(clip != PlayerClip::WindUp && clip != PlayerClip::Aim && clip != PlayerClip::Shot);
+        EXPECT_EQ(a->input.flags & PrimaryFire, 0u);
+        EXPECT_EQ(a->state, PlayerState::Normal);
+    }
+    EXPECT_TRUE(level.objectLists.Active(ObjectCategory::LaserGuides).empty());
 }
 
 }  // namespace
