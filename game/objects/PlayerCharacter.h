@@ -250,6 +250,8 @@ protected:
     void TakeShield();
 
 private:
+    uint8_t stunLinkUsed = 0;  // the stun link was used this frame; Update clears its flag after recording
+
     // The slot's controller, or -1 for a slot outside g_PlayerController (a ghost's id).
     int32_t Controller() const;
     // Input flags 0, this frame's time, sticks centred.

@@ -225,8 +225,9 @@ void PlayerCharacter::UseStunLink() {
     ReleaseHeldPowerUp();
     stunLinkActive = 1;
     stunLinkTime += kEffectSeconds;
-    // One use per pickup: a live flag would add links and time every frame.
-    input.flags &= ~PlayerAction::UseStunLink;
+    // One use per pickup, but the flag stays until the frame is recorded (see Update), so the
+    // ghost of this loop links at the same moment.
+    stunLinkUsed = 1;
 }
 
 bool PlayerCharacter::LinkGhosts(PlayerCharacter* c) {

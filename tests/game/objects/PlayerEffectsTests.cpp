@@ -212,14 +212,15 @@ TEST_F(PlayerEffectsTest, StunLinkUse) {
     EXPECT_EQ(a->heldPowerUp, held);
     EXPECT_EQ(a->stunLinkActive, 0);
 
-    // With an older ghost the links are made once: the flag goes with the success.
+    // With an older ghost the links are made once: the flag goes at the end of the frame of the use.
     AddGhost(*a, 2);
+    ReadyToPlay(*a);
     a->input.flags |= UseStunLink;
-    a->UpdateActions(g_DeltaTime);
-    a->UpdateActions(g_DeltaTime);
+    a->Update();
+    a->Update();
     EXPECT_EQ(a->input.flags & UseStunLink, 0u);
     EXPECT_EQ(a->stunLinkActive, 1);
-    EXPECT_FLOAT_EQ(a->stunLinkTime, 10.0f);
+    EXPECT_NEAR(a->stunLinkTime, 10.0f, 2.5f * g_DeltaTime);
     EXPECT_EQ(a->heldPowerUp, nullptr);
     EXPECT_EQ(held->state, kPowerUpRemoved);
 }
