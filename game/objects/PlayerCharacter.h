@@ -105,7 +105,8 @@ public:
     // One match frame while the character is in the Players list: input, pick-ups, stun clock,
     // actions, collisions, meter and bounds, recording, rumble, marker, debug keys, body step.
     void Update() override;
-    // Parks the character out of play (no removal request: it stays listed until Respawn).
+    // Parks the character out of play (no removal request: it stays listed until Respawn). A ghost
+    // shows its exit effect only when it was still in play, so repeated calls change nothing.
     void Deactivate() override;
     // Set-up from a creation record; run by the creator and when a pooled player is reused.
     virtual void Init(const PlayerDesc& d);

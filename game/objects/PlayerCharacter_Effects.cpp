@@ -298,7 +298,8 @@ void PlayerCharacter::Kill() {
 }
 
 void PlayerCharacter::Deactivate() {
-    if (IsGhostCharacter(*this)) {
+    // A ghost shows its exit once; later calls (end of recording, loop end, dropped) find it parked.
+    if (IsGhostCharacter(*this) && !outOfPlay) {
         StartEffect("OstraDie", desc.position, 0.5f);
     }
     Park();

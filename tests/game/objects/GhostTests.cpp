@@ -216,6 +216,25 @@ TEST_F(GhostTest, TheNewestGhostIsNeverRestarted) {
     EXPECT_EQ(a->ghosts[0]->outOfPlay, 0) << "back in play, where lasers and its own death can reach it";
 }
 
+TEST_F(GhostTest, AGhostLeavingPlayShowsItsEffectOnceHoweverOftenItIsStopped) {
+    RecordLoopOne(60, 1.0f / 60.0f, [](int) {});
+    Ghost* one = a->ghosts.front();
+    for (int i = 0; i < 70; ++i) Frame();
+    ASSERT_EQ(one->outOfPlay, 1) << "the end of its recording";
+    EXPECT_EQ(EffectsNamed("OstraDie"), 1);
+    EndLoop(*a);
+    EXPECT_EQ(EffectsNamed("OstraDie"), 1) << "stopped between loops while parked";
+
+    // Back in play it leaves again, once each: loop 1's ghost and loop 2's.
+    StartLoop(*a, 3);
+    for (int i = 0; i < 80; ++i) Frame();
+    EXPECT_EQ(EffectsNamed("OstraDie"), 3);
+    EndLoop(*a);
+    a->AddLoopGhost(4);
+    ASSERT_NE(a->ghosts.front(), one) << "dropped as the fourth";
+    EXPECT_EQ(EffectsNamed("OstraDie"), 3);
+}
+
 TEST_F(GhostTest, AStunLinkUseIsRecordedAndItsGhostLinksAtTheSameFrame) {
     for (int32_t refId : {0, 37, 38, 39, 55, 56, 57, 59}) DefineTemplate(refId);
     // Loop 1's ghost is there to be linked to in loop 2.
