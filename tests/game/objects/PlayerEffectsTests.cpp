@@ -236,14 +236,15 @@ TEST_F(PlayerEffectsTest, StunLinkUse) {
     EXPECT_EQ(a->heldPowerUp, held);
     EXPECT_EQ(a->stunLinkActive, 0);
 
-    // With an older ghost the links are made once: the flag goes with the success.
+    // With an older ghost the links are made once: the flag goes at the end of the frame of the use.
     AddGhost(*a, 2);
+    ReadyToPlay(*a);
     a->input.flags |= UseStunLink;
-    a->UpdateActions(g_DeltaTime);
-    a->UpdateActions(g_DeltaTime);
+    a->Update();
+    a->Update();
     EXPECT_EQ(a->input.flags & UseStunLink, 0u);
     EXPECT_EQ(a->stunLinkActive, 1);
-    EXPECT_FLOAT_EQ(a->stunLinkTime, 10.0f);
+    EXPECT_NEAR(a->stunLinkTime, 10.0f, 2.5f * g_DeltaTime);
     EXPECT_EQ(a->heldPowerUp, nullptr);
     EXPECT_EQ(held->state, kPowerUpRemoved);
 }
@@ -344,7 +345,38 @@ TEST_F(PlayerEffectsTest, RespawnRestoresTheLoopStartState) {
     EXPECT_EQ(pads.leftMotor[0], 0);
     EXPECT_EQ(b->score, 2);
     EXPECT_EQ(b->laserLevel, 1);  // the kill reset it; respawn leaves it
-    EXPECT_EQ(b->primaryLatch, 1);
+    EXPECT_EQ(b->primaryLatch, 0);
+}
+
+TEST_F(PlayerEffectsTest, APlayerKilledWhileWindingUpNeitherAimsNorWaitsToBlockInTheNextLoop) {
+    ReadyToPlay(*a);
+    g_Keys['U'] = 1;
+    a->Update();
+    ASSERT_EQ(a->primaryLatch, 1);
+    ASSERT_EQ(a->desc.renderInstance->animationIndex, PlayerClip::WindUp);
+    ClearControls();
+    a->Kill();
+    for (int i = 0; i < 120 && !a->outOfPlay; ++i) a->Update();
+    ASSERT_EQ(a->outOfPlay, 1);
+
+    // Between loops, then the next loop's play: the block key at once, then nothing pressed.
+    a->SetDisabled(1);
+    a->Respawn();
+    a->Update();
+    a->SetDisabled(0);
+    g_Keys['J'] = 1;
+    a->Update();
+    EXPECT_NE(a->input.flags & Block, 0u) << "the shield rises in the first frame";
+    ClearControls();
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        a->Update();
+        const int32_t clip = a->desc.renderInstance->animationIndex;
+        EXPECT_TRUE(clip != PlayerClip::WindUp && clip != PlayerClip::Aim && clip != PlayerClip::Shot);
+        EXPECT_EQ(a->input.flags & PrimaryFire, 0u);
+        EXPECT_EQ(a->state, PlayerState::Normal);
+    }
+    EXPECT_TRUE(level.objectLists.Active(ObjectCategory::LaserGuides).empty());
 }
 
 }  // namespace
