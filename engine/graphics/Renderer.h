@@ -93,7 +93,11 @@ public:
     int32_t LoadAnimation(const std::string& file) { return assets.LoadAnimation(file); }
     int32_t LoadEmissiveTexture(const std::string& file) { return assets.LoadEmissiveTexture(file); }
     int32_t AddObjectTemplate() { return assets.AddObjectTemplate(); }
-    void ClearObjectTemplates() { assets.ClearObjectTemplates(); }
+    // Drops the templates at a match's unload; the next load reports its own draw-key overflows.
+    void ClearObjectTemplates() {
+        assets.ClearObjectTemplates();
+        drawKeyWarnings = DrawKeyWarnings{};
+    }
     RenderInstance* CreateRenderInstance(int32_t templateIndex, BasicObject* owner) {
         return assets.CreateRenderInstance(templateIndex, owner);
     }
@@ -134,7 +138,7 @@ public:
     std::vector<uint64_t> shadowQueue;
     std::vector<uint64_t> opaqueQueue;
     std::vector<uint64_t> blendedQueue;
-    // Which draw-key overflows have been reported (each once).
+    // Which draw-key overflows have been reported (each once per load).
     DrawKeyWarnings drawKeyWarnings;
     // Camera matrices of the frame.
     glm::mat4 viewMatrix{1.0f};
