@@ -70,6 +70,7 @@ EntryNumbers::EntryNumbers(const TiXmlElement& entry, const std::string& fileNam
 }
 
 void EntryNumbers::Real(const char* name, NumberRange range, float& target, bool expected) {
+    if (!allGood) return;  // the entry is left out already: one report says why
     Note(ReadReal(entry, name, range, source, target), name, expected);
 }
 
@@ -81,6 +82,7 @@ void EntryNumbers::Vec3(const char* x, const char* y, const char* z, NumberRange
 }
 
 void EntryNumbers::Whole(const char* name, int32_t& target) {
+    if (!allGood) return;
     Note(ReadWhole(entry, name, kAnyWholeNumber, source, target), name, false);
 }
 

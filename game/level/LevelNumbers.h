@@ -79,8 +79,8 @@ NumberStatus ReadWhole(const TiXmlElement& element, const char* name, NumberRang
                        const NumberSource& source, int32_t& target);
 
 // The numbers of one entry, read into their targets one by one: a missing number the file is
-// expected to give is reported and leaves its target as it was; a bad one is reported, and the
-// reader then leaves the whole entry out (AllGood).
+// expected to give is reported and leaves its target as it was; the first bad one is reported,
+// the entry's later numbers are not read, and the reader leaves the whole entry out (AllGood).
 class EntryNumbers {
 public:
     // `outcome` says what becomes of the entry when a number is bad; `prefix` labels the reports.
