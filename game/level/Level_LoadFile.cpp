@@ -78,22 +78,20 @@ void ReadGameProperties(const TiXmlElement& properties, Renderer& renderer, cons
     source.file = fileName;
     source.element = DescribeElement(properties);
     source.outcome = "the default is used";
-    // The values a run starts with: what a bad number falls back to.
-    const Renderer defaults;
     ReadProperty(properties, "prepTime", kSecondsRange, kDefaultPrepTime, g_PrepTime, source);
     ReadProperty(properties, "roundTime", kRoundSecondsRange, kDefaultRoundTime, g_RoundTime, source);
-    ReadProperty(properties, "exposure", kExposureRange, defaults.exposure, renderer.exposure, source);
+    ReadProperty(properties, "exposure", kExposureRange, kDefaultExposure, renderer.exposure, source);
     if (renderer.directionalLight != nullptr) ReadLightProperties(properties, *renderer.directionalLight, source);
     int32_t bloomDisplay = 0;  // read and without effect
     ReadProperty(properties, "BloomDisplay", kAnyWholeNumber, 0, bloomDisplay, source);
-    ReadProperty(properties, "LuminanceLimit", kColourRange, defaults.luminanceLimit, renderer.luminanceLimit, source);
-    ReadProperty(properties, "FilterSize", kColourRange, defaults.bloomFilterSize, renderer.bloomFilterSize, source);
-    ReadProperty(properties, "SampleSize", kBlurSampleRange, defaults.bloomSampleCount, renderer.bloomSampleCount,
+    ReadProperty(properties, "LuminanceLimit", kColourRange, kDefaultLuminanceLimit, renderer.luminanceLimit, source);
+    ReadProperty(properties, "FilterSize", kColourRange, kDefaultBloomFilterSize, renderer.bloomFilterSize, source);
+    ReadProperty(properties, "SampleSize", kBlurSampleRange, kDefaultBloomSampleCount, renderer.bloomSampleCount,
                  source);
-    ReadProperty(properties, "BlurPasses", kBloomPassRange, defaults.bloomPasses, renderer.bloomPasses, source);
+    ReadProperty(properties, "BlurPasses", kBloomPassRange, kDefaultBloomPasses, renderer.bloomPasses, source);
     const char* const weights[] = {"WeightA", "WeightB", "WeightC"};
     for (int i = 0; i < 3; ++i) {
-        ReadProperty(properties, weights[i], kBloomWeightRange, defaults.bloomWeights[i], renderer.bloomWeights[i],
+        ReadProperty(properties, weights[i], kBloomWeightRange, kDefaultBloomWeights[i], renderer.bloomWeights[i],
                      source);
     }
 

@@ -195,7 +195,6 @@ TEST_F(LevelFileTest, BadGamePropertiesAreReportedAndTakeTheGamesDefaults) {
         {"WeightC=\"fast\"", "WeightC \"fast\""},
     };
     const DirectionalLight defaultLight;
-    const Renderer defaults;
     for (const Case& c : cases) {
         renderer.directionalLight = MakeObject<DirectionalLight>();
         DirectionalLight& light = *renderer.directionalLight;
@@ -222,9 +221,9 @@ TEST_F(LevelFileTest, BadGamePropertiesAreReportedAndTakeTheGamesDefaults) {
     Read("<GameProperties prepTime=\"nan\" exposure=\"inf\" directionY=\"nan\" BlurPasses=\"-1\"/>");
     level.LoadGameProperties();
     EXPECT_FLOAT_EQ(g_PrepTime, 3.0f);
-    EXPECT_FLOAT_EQ(renderer.exposure, defaults.exposure);
+    EXPECT_FLOAT_EQ(renderer.exposure, kDefaultExposure);
     EXPECT_FLOAT_EQ(renderer.directionalLight->direction.y, defaultLight.direction.y);
-    EXPECT_EQ(renderer.bloomPasses, defaults.bloomPasses);
+    EXPECT_EQ(renderer.bloomPasses, kDefaultBloomPasses);
 }
 
 TEST_F(LevelFileTest, AnEntryWithABadNumberIsReportedAndSkipped) {
