@@ -134,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         level.Clear();
         level.Unload();
+        renderer.assets.DeleteAll();  // the load-once lists would otherwise grow with every input
         g_PowerUpManager = nullptr;
         g_EventManager = nullptr;
     }
