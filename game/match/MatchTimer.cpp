@@ -11,5 +11,5 @@ void MatchTimer::Start(float startSeconds, bool down) {
     paused = 0;
 }
 
-float g_RoundTime = 0.0f;
-float g_PrepTime = 3.0f;
+float g_RoundTime = kDefaultRoundTime;
+float g_PrepTime = kDefaultPrepTime;
