@@ -68,6 +68,15 @@ struct DepthOrderedKey {
     uint64_t key = 0;
 };
 
+// The HDR and bloom values a run starts with; a level file sets them (a bad number in it falls
+// back to them).
+constexpr float kDefaultExposure = 1.0f;
+constexpr float kDefaultLuminanceLimit = 0.0f;
+constexpr float kDefaultBloomWeights[3] = {0.0f, 0.0f, 1.0f};  // a, b, c
+constexpr float kDefaultBloomFilterSize = 1.75f;
+constexpr int32_t kDefaultBloomSampleCount = 6;
+constexpr int32_t kDefaultBloomPasses = 4;
+
 class Renderer {
 public:
     Renderer();
@@ -93,7 +102,11 @@ public:
     int32_t LoadAnimation(const std::string& file) { return assets.LoadAnimation(file); }
     int32_t LoadEmissiveTexture(const std::string& file) { return assets.LoadEmissiveTexture(file); }
     int32_t AddObjectTemplate() { return assets.AddObjectTemplate(); }
-    void ClearObjectTemplates() { assets.ClearObjectTemplates(); }
+    // Drops the templates at a match's unload; the next load reports its own draw-key overflows.
+    void ClearObjectTemplates() {
+        assets.ClearObjectTemplates();
+        drawKeyWarnings = DrawKeyWarnings{};
+    }
     RenderInstance* CreateRenderInstance(int32_t templateIndex, BasicObject* owner) {
         return assets.CreateRenderInstance(templateIndex, owner);
     }
@@ -134,7 +147,7 @@ public:
     std::vector<uint64_t> shadowQueue;
     std::vector<uint64_t> opaqueQueue;
     std::vector<uint64_t> blendedQueue;
-    // Which draw-key overflows have been reported (each once).
+    // Which draw-key overflows have been reported (each once per load).
     DrawKeyWarnings drawKeyWarnings;
     // Camera matrices of the frame.
     glm::mat4 viewMatrix{1.0f};
@@ -181,15 +194,15 @@ public:
     // Lights registered by the game's light objects (not owned).
     std::vector<PointLight*> pointLights;
     // HDR parameters; game-written (level file).
-    float exposure = 1.0f;
+    float exposure = kDefaultExposure;
     float maxLuminance = 16.0f;
     float middleGrey = 0.1f;
     // Bloom parameters; game-written.
-    float luminanceLimit = 0.0f;
-    float bloomWeights[3] = {0.0f, 0.0f, 1.0f};  // a, b, c
-    float bloomFilterSize = 1.75f;
-    int32_t bloomSampleCount = 6;
-    int32_t bloomPasses = 4;
+    float luminanceLimit = kDefaultLuminanceLimit;
+    float bloomWeights[3] = {kDefaultBloomWeights[0], kDefaultBloomWeights[1], kDefaultBloomWeights[2]};  // a, b, c
+    float bloomFilterSize = kDefaultBloomFilterSize;
+    int32_t bloomSampleCount = kDefaultBloomSampleCount;
+    int32_t bloomPasses = kDefaultBloomPasses;
     // The particle systems, updated and drawn in list order by the particle pass.
     std::vector<OwnedObject<ParticleSystem>> particleSystems;
     ShaderProgram* billboardProgram = nullptr;

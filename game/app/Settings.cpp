@@ -1,6 +1,7 @@
 #include "game/app/Settings.h"
 
 #include "engine/memory/MemoryManager.h"
+#include "engine/platform/MessageText.h"
 #include "engine/platform/XmlFile.h"
 
 #include <tinyxml.h>
@@ -48,7 +49,7 @@ void ReportUnreadable(const TiXmlElement& element, const char* name, const char*
         std::printf("SETTINGS: [%s] %s (line %d) has no %s\n", path, element.Value(), element.Row(), name);
     } else {
         std::printf("SETTINGS: [%s] %s (line %d) %s \"%s\" is unreadable\n", path, element.Value(), element.Row(),
-                    name, text);
+                    name, ShortenForMessage(text).c_str());
     }
 }
 

@@ -16,6 +16,11 @@ constexpr float kShippedBlockRot = 0.4f;
 constexpr float kShippedShieldRadius = 16.0f;
 constexpr float kShippedFiringRate[2] = {1.5f, 1.2f};
 constexpr uint32_t kShippedMagazine = 1;
+// A laser hit takes 100 health: a life above it survives the hit that decides a match, whose
+// victory then waits on a loser that never goes down.
+constexpr int32_t kShippedLife = 100;
+constexpr int32_t kLowestLife = 1;
+constexpr int32_t kHighestLife = 100;
 
 // True when it replaced the value. NaN counts as not positive.
 bool KeepPositive(float& value, float shipped, const char* file, const char* what) {
@@ -35,6 +40,12 @@ int ValidateTuning(PlayerProperties* tuning, WeaponEntry* weapons) {
         replaced += KeepPositive(tuning->NormalRot, kShippedNormalRot, kPlayerFile, "NormalRot");
         replaced += KeepPositive(tuning->BlockRot, kShippedBlockRot, kPlayerFile, "BlockRot");
         replaced += KeepPositive(tuning->ShieldOffsetR, kShippedShieldRadius, kPlayerFile, "ShieldOffsetR");
+        if (tuning->DefaultLife < kLowestLife || tuning->DefaultLife > kHighestLife) {
+            std::printf("SETTINGS: [%s] DefaultLife %d lies outside %d-%d; the shipped %d is used\n", kPlayerFile,
+                        tuning->DefaultLife, kLowestLife, kHighestLife, kShippedLife);
+            tuning->DefaultLife = kShippedLife;
+            ++replaced;
+        }
     }
     if (weapons != nullptr) {
         for (int row = 0; row < 2; ++row) {

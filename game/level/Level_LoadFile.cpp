@@ -8,9 +8,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/post/BloomEffect.h"
+#include "engine/graphics/post/BlurEffect.h"
 #include "engine/graphics/post/EffectParams.h"
+#include "engine/platform/MessageText.h"
 #include "game/level/Level.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelNumbers.h"
 #include "game/level/LevelXml.h"
 #include "game/level/MatchSettings.h"
 
@@ -18,50 +22,77 @@ namespace {
 
 constexpr const char* kBlackEmissive = "data/texture/BlackEmissive.tga";
 
+// The blur's taps and the bloom's passes: what their programs and chain hold.
+constexpr NumberRange kBlurSampleRange{1.0, kMaxBlurSamples};
+constexpr NumberRange kBloomPassRange{0.0, kMaxBloomPasses};
+// Shorter than this, the sun's direction has none.
+constexpr float kMinDirectionLength = 1e-6f;
+
 // The entries of a section, or nothing when the section is missing.
 const TiXmlElement* FirstEntry(const TiXmlDocument& document, const char* section, const char* entry) {
     const TiXmlElement* element = document.FirstChildElement(section);
     return element != nullptr ? element->FirstChildElement(entry) : nullptr;
 }
 
-void ReadFloat(const TiXmlElement& element, const char* name, float& target) {
-    element.QueryFloatAttribute(name, &target);
+// One game property: a good value is written; a bad one is reported and the game's own default
+// used; a missing one leaves the target as it is.
+void ReadProperty(const TiXmlElement& element, const char* name, NumberRange range, float fallback, float& target,
+                  const NumberSource& source) {
+    if (ReadReal(element, name, range, source, target) == NumberStatus::Bad) target = fallback;
 }
 
-void ReadInt(const TiXmlElement& element, const char* name, int32_t& target) {
-    element.QueryIntAttribute(name, &target);
+void ReadProperty(const TiXmlElement& element, const char* name, NumberRange range, int32_t fallback,
+                  int32_t& target, const NumberSource& source) {
+    if (ReadWhole(element, name, range, source, target) == NumberStatus::Bad) target = fallback;
 }
 
 // A colour's red, green and blue from three attributes; alpha is kept.
-void ReadColour(const TiXmlElement& element, const char* r, const char* g, const char* b, glm::vec4& colour) {
-    ReadFloat(element, r, colour.r);
-    ReadFloat(element, g, colour.g);
-    ReadFloat(element, b, colour.b);
+void ReadColour(const TiXmlElement& element, const char* r, const char* g, const char* b, const glm::vec4& fallback,
+                glm::vec4& colour, const NumberSource& source) {
+    ReadProperty(element, r, kColourRange, fallback.r, colour.r, source);
+    ReadProperty(element, g, kColourRange, fallback.g, colour.g, source);
+    ReadProperty(element, b, kColourRange, fallback.b, colour.b, source);
 }
 
-void ReadGameProperties(const TiXmlElement& properties, Renderer& renderer) {
-    ReadFloat(properties, "prepTime", g_PrepTime);
-    ReadFloat(properties, "roundTime", g_RoundTime);
-    ReadFloat(properties, "exposure", renderer.exposure);
-    if (renderer.directionalLight != nullptr) {
-        DirectionalLight& light = *renderer.directionalLight;
-        ReadFloat(properties, "directionX", light.direction.x);
-        ReadFloat(properties, "directionY", light.direction.y);
-        ReadFloat(properties, "directionZ", light.direction.z);
-        ReadColour(properties, "AmbientR", "AmbientG", "AmbientB", light.ambientColor);
-        ReadFloat(properties, "AIntensity", light.ambientIntensity);
-        ReadColour(properties, "DiffuseR", "DiffuseG", "DiffuseB", light.diffuseColor);
-        ReadFloat(properties, "DIntensity", light.diffuseIntensity);
+void ReadLightProperties(const TiXmlElement& properties, DirectionalLight& light, const NumberSource& source) {
+    const DirectionalLight defaults;
+    ReadProperty(properties, "directionX", kDirectionRange, defaults.direction.x, light.direction.x, source);
+    ReadProperty(properties, "directionY", kDirectionRange, defaults.direction.y, light.direction.y, source);
+    ReadProperty(properties, "directionZ", kDirectionRange, defaults.direction.z, light.direction.z, source);
+    // The lit programs normalise the direction: a zero one would turn every lit pixel into NaN.
+    if (glm::length(light.direction) < kMinDirectionLength) {
+        std::printf("%s: [%s] %s direction (%g, %g, %g) has no length; the default is used\n", source.prefix,
+                    source.file.c_str(), source.element.c_str(), light.direction.x, light.direction.y,
+                    light.direction.z);
+        light.direction = defaults.direction;
     }
+    ReadColour(properties, "AmbientR", "AmbientG", "AmbientB", defaults.ambientColor, light.ambientColor, source);
+    ReadProperty(properties, "AIntensity", kColourRange, defaults.ambientIntensity, light.ambientIntensity, source);
+    ReadColour(properties, "DiffuseR", "DiffuseG", "DiffuseB", defaults.diffuseColor, light.diffuseColor, source);
+    ReadProperty(properties, "DIntensity", kColourRange, defaults.diffuseIntensity, light.diffuseIntensity, source);
+}
+
+void ReadGameProperties(const TiXmlElement& properties, Renderer& renderer, const std::string& fileName) {
+    NumberSource source;
+    source.file = fileName;
+    source.element = DescribeElement(properties);
+    source.outcome = "the default is used";
+    ReadProperty(properties, "prepTime", kSecondsRange, kDefaultPrepTime, g_PrepTime, source);
+    ReadProperty(properties, "roundTime", kRoundSecondsRange, kDefaultRoundTime, g_RoundTime, source);
+    ReadProperty(properties, "exposure", kExposureRange, kDefaultExposure, renderer.exposure, source);
+    if (renderer.directionalLight != nullptr) ReadLightProperties(properties, *renderer.directionalLight, source);
     int32_t bloomDisplay = 0;  // read and without effect
-    ReadInt(properties, "BloomDisplay", bloomDisplay);
-    ReadFloat(properties, "LuminanceLimit", renderer.luminanceLimit);
-    ReadFloat(properties, "FilterSize", renderer.bloomFilterSize);
-    ReadInt(properties, "SampleSize", renderer.bloomSampleCount);
-    ReadInt(properties, "BlurPasses", renderer.bloomPasses);
-    ReadFloat(properties, "WeightA", renderer.bloomWeights[0]);
-    ReadFloat(properties, "WeightB", renderer.bloomWeights[1]);
-    ReadFloat(properties, "WeightC", renderer.bloomWeights[2]);
+    ReadProperty(properties, "BloomDisplay", kAnyWholeNumber, 0, bloomDisplay, source);
+    ReadProperty(properties, "LuminanceLimit", kColourRange, kDefaultLuminanceLimit, renderer.luminanceLimit, source);
+    ReadProperty(properties, "FilterSize", kColourRange, kDefaultBloomFilterSize, renderer.bloomFilterSize, source);
+    ReadProperty(properties, "SampleSize", kBlurSampleRange, kDefaultBloomSampleCount, renderer.bloomSampleCount,
+                 source);
+    ReadProperty(properties, "BlurPasses", kBloomPassRange, kDefaultBloomPasses, renderer.bloomPasses, source);
+    const char* const weights[] = {"WeightA", "WeightB", "WeightC"};
+    for (int i = 0; i < 3; ++i) {
+        ReadProperty(properties, weights[i], kBloomWeightRange, kDefaultBloomWeights[i], renderer.bloomWeights[i],
+                     source);
+    }
 
     if (renderer.hdrEffect != nullptr) {
         HDRParams params;
@@ -104,11 +135,16 @@ void ReadObjectKind(const TiXmlElement& entry, Level& level, const std::string& 
     kind.emissive = emissiveIndex;
     kind.skeleton = skeletonIndex;
 
+    NumberSource source;
+    source.file = fileName;
+    source.element = DescribeElement(entry);
+    source.outcome = "no instance can name the kind";
     int32_t id = 0;
-    if (entry.QueryIntAttribute("id", &id) != TIXML_SUCCESS) {
-        std::printf("Level error: [%s] GameObject number %d lacks a readable id\n", fileName.c_str(), templateIndex);
-        return;
+    const NumberStatus status = ReadWhole(entry, "id", kAnyWholeNumber, source, id);
+    if (status == NumberStatus::Missing) {
+        std::printf("Level error: [%s] GameObject number %d lacks an id\n", fileName.c_str(), templateIndex);
     }
+    if (status != NumberStatus::Read) return;
     level.templates.emplace(id, templateIndex);  // a repeated id keeps its first template
 }
 
@@ -149,7 +185,8 @@ void ReadAnimation(const TiXmlElement& entry, Level& level, const std::string& f
         number.clear();
         if (position < 0 || position >= templateCount) {
             std::printf("Level error: [%s] Animation %s names template %lld of %lld; skipped\n", fileName.c_str(),
-                        dir, static_cast<long long>(position), static_cast<long long>(templateCount));
+                        ShortenForMessage(dir).c_str(), static_cast<long long>(position),
+                        static_cast<long long>(templateCount));
             continue;
         }
         Animation* clip = renderer.assets.animations[renderer.LoadAnimation(dir)].get();
@@ -182,7 +219,7 @@ void Level::LoadGameProperties() {
     if (renderer == nullptr) return;
     const std::string fileName = document.Value();
     if (const TiXmlElement* properties = document.FirstChildElement("GameProperties")) {
-        ReadGameProperties(*properties, *renderer);
+        ReadGameProperties(*properties, *renderer, fileName);
     }
     for (const TiXmlElement* entry = FirstEntry(document, "GameObjectList", "GameObject"); entry != nullptr;
          entry = entry->NextSiblingElement()) {
@@ -211,8 +248,14 @@ void Level::LoadSoundList() {
 }
 
 void Level::LoadPowerUpSettings() {
+    if (g_PowerUpManager == nullptr) return;
+    NumberSource source;
+    source.file = document.Value();
+    source.outcome = "the limit is kept";
     for (const TiXmlElement* entry = FirstEntry(document, "PowerUps", "Info"); entry != nullptr;
          entry = entry->NextSiblingElement()) {
-        if (g_PowerUpManager != nullptr) ReadInt(*entry, "MaxNumber", g_PowerUpManager->maxNumber);
+        source.element = DescribeElement(*entry);
+        ReadWhole(*entry, "MaxNumber", kPowerUpLimitRange, source, g_PowerUpManager->maxNumber);
     }
+    std::fflush(stdout);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/mathphysics/Random.h"
 
-float g_RoundTime = 0.0f;
-float g_PrepTime = 3.0f;
+float g_RoundTime = kDefaultRoundTime;
+float g_PrepTime = kDefaultPrepTime;
 
 PowerUpPacing* g_PowerUpManager = nullptr;
 

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The values a run starts with (the level file and the set-up screen then set them).
+constexpr float kDefaultRoundTime = 0.0f;
+constexpr float kDefaultPrepTime = 3.0f;
+
 // The round time of a run (from the set-up screen's g_RoundTimeSetting) and the level's
 // preparation time (its file's prepTime), in seconds.
 extern float g_RoundTime;

@@ -1,6 +1,7 @@
 #include "game/level/ParticleFile.h"
 
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "game/level/LevelNumbers.h"
 #include "game/level/LevelXml.h"
 
 #include <tinyxml.h>
@@ -9,56 +10,44 @@
 
 namespace {
 
-// An optional number: missing or unreadable leaves 0.
-float OptionalFloat(const TiXmlElement& element, const char* name) {
-    float value = 0.0f;
-    element.QueryFloatAttribute(name, &value);
-    return value;
-}
-
-// A required number; false (reported) when it is missing or unreadable.
-bool RequiredFloat(const TiXmlElement& element, const char* name, const std::string& fileName, float& value) {
-    if (element.QueryFloatAttribute(name, &value) == TIXML_SUCCESS) return true;
-    std::printf("PARTICLE: [%s] lacks a readable %s\n", fileName.c_str(), name);
-    return false;
-}
-
-glm::vec3 OptionalVec3(const TiXmlElement& element, const char* x, const char* y, const char* z) {
-    return {OptionalFloat(element, x), OptionalFloat(element, y), OptionalFloat(element, z)};
-}
+constexpr const char* kParticlePrefix = "PARTICLE";
 
 }  // namespace
 
 std::optional<ParticleSettings> ReadParticleSettings(const TiXmlDocument& document, const std::string& fileName) {
     const TiXmlElement* element = document.FirstChildElement("Particle");
     if (element == nullptr) {
-        std::printf("PARTICLE: [%s] has no Particle element\n", fileName.c_str());
+        std::printf("%s: [%s] has no Particle element\n", kParticlePrefix, fileName.c_str());
         return std::nullopt;
     }
     ParticleSettings settings;
     const char* texture = element->Attribute("Texture");
     if (texture == nullptr) {
-        std::printf("PARTICLE: [%s] lacks a Texture\n", fileName.c_str());
+        std::printf("%s: [%s] lacks a Texture\n", kParticlePrefix, fileName.c_str());
         return std::nullopt;
     }
     settings.texture = texture;
-    const bool complete = RequiredFloat(*element, "LifeTime", fileName, settings.lifetime) &&
-                          RequiredFloat(*element, "EmitRate", fileName, settings.launcherLifetime) &&
-                          RequiredFloat(*element, "Scale", fileName, settings.startScale) &&
-                          RequiredFloat(*element, "spawnOffset", fileName, settings.spawnOffset) &&
-                          RequiredFloat(*element, "RandLife", fileName, settings.randomLifetime) &&
-                          RequiredFloat(*element, "RScale", fileName, settings.randomScale);
-    if (!complete) return std::nullopt;
-    settings.velocity = OptionalVec3(*element, "VelX", "VelY", "VelZ");
-    settings.randomVelocity = OptionalVec3(*element, "RVelX", "RVelY", "RVelZ");
-    settings.force = OptionalVec3(*element, "ForceX", "ForceY", "ForceZ");
-    settings.tint = glm::vec4(OptionalVec3(*element, "ColorR", "ColorG", "ColorB"), OptionalFloat(*element, "Alpha"));
+    EntryNumbers read(*element, fileName, "the effect is not shown", kParticlePrefix);
+    read.Real("LifeTime", kSecondsRange, settings.lifetime, true);
+    read.Real("EmitRate", kSecondsRange, settings.launcherLifetime, true);
+    read.Real("Scale", kParticleScaleRange, settings.startScale, true);
+    read.Real("spawnOffset", kParticleMotionRange, settings.spawnOffset, true);
+    read.Real("RandLife", kSecondsRange, settings.randomLifetime, true);
+    read.Real("RScale", kParticleScaleRange, settings.randomScale, true);
+    read.Vec3("VelX", "VelY", "VelZ", kParticleMotionRange, settings.velocity, false);
+    read.Vec3("RVelX", "RVelY", "RVelZ", kParticleMotionRange, settings.randomVelocity, false);
+    read.Vec3("ForceX", "ForceY", "ForceZ", kParticleMotionRange, settings.force, false);
+    read.Real("ColorR", kColourRange, settings.tint.r, false);
+    read.Real("ColorG", kColourRange, settings.tint.g, false);
+    read.Real("ColorB", kColourRange, settings.tint.b, false);
+    read.Real("Alpha", kAlphaRange, settings.tint.a, false);
+    if (!read.AllGood() || !read.NoneMissing()) return std::nullopt;
     return settings;
 }
 
 std::optional<ParticleSettings> LoadParticleFile(const std::string& path) {
     TiXmlDocument document;
-    if (!LoadLevelXml(path, document)) return std::nullopt;
+    if (!LoadLevelXml(path, document, kParticlePrefix)) return std::nullopt;
     return ReadParticleSettings(document, path);
 }
 

@@ -4,6 +4,8 @@
 
 #include "game/match/Hud.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/overlay/TextObject.h"
@@ -68,6 +70,13 @@ void SetShown(UISprite* sprite, bool shown) {
     if (sprite != nullptr) sprite->visible = shown ? 1 : 0;
 }
 
+// Moves the sprite to the end of the overlay's list: sprites of equal depth are drawn in list
+// order, so it is drawn over every sprite of its depth made before, such as a run's new panels.
+void DrawLast(UIManager& overlay, UISprite* sprite) {
+    auto found = std::find(overlay.sprites.begin(), overlay.sprites.end(), sprite);
+    if (found != overlay.sprites.end()) std::rotate(found, found + 1, overlay.sprites.end());
+}
+
 // Makes the sprite when the visit has none yet (from `*texture`, loaded first when -1), then
 // places it, layers it and shows or hides it.
 void PlaceVisitSprite(UIManager& overlay, UISprite*& sprite, int32_t* texture, const char* file, glm::vec2 centre,
@@ -110,9 +119,11 @@ void LevelGameState::BuildHud() {
                                                  glm::vec3(kHudPanelCentres[slot], 0.0f), panelSize, kPanelDepth);
         hud.playerPanels[slot]->visible = PlayerInSlot(slot) != nullptr ? 1 : 0;
     }
-    // The four leader markers share one texture, as do the four shield icons.
+    // The four leader markers share one texture, as do the four shield icons. A marker shares its
+    // panel's depth and is drawn over it: on a restart it moves past the run's new panels.
     int32_t leaderTexture = -1;
     for (int slot = 0; slot < kHudSlotCount; ++slot) {
+        DrawLast(overlay, hud.leaderMarkers[slot]);
         PlaceVisitSprite(overlay, hud.leaderMarkers[slot], &leaderTexture, kLeaderFile,
                          glm::vec2(kHudPanelCentres[slot].x, kLeaderY), glm::vec2(uiScale), kPanelDepth, false);
     }

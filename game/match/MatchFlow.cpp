@@ -79,8 +79,9 @@ PlayerCharacter* LevelGameState::PlayerInSlot(int slot) const {
 }
 
 void LevelGameState::UpdateMatch() {
-    // HOME (debug): the highest scorer wins at once, the lowest scorer goes down.
-    if (IsKeyNewlyPressed(host::kKeyHome) && !gameOver) {
+    // HOME (debug): the highest scorer wins at once, the lowest scorer goes down. Not on the
+    // tutorial, whose camera never ends a victory.
+    if (IsKeyNewlyPressed(host::kKeyHome) && !gameOver && g_SelectedLevel != kTutorialLevel) {
         PlayerCharacter* best = nullptr;
         PlayerCharacter* worst = nullptr;
         int32_t lowest = kLowestScoreStart;
@@ -207,6 +208,9 @@ void LevelGameState::UpdateMatch() {
                 if (victoryTimer->seconds < 0.0f) {
                     victoryTimer->seconds = 0.0f;
                     victoryTimer->paused = 1;
+                    // A kill in the frame the round time ran out started a time-out as well: the
+                    // next preparation counts down all the same.
+                    timeOut = 0;
                     preparing = 1;
                     ShowLoopScores();
                     roundTimer->Start(g_PrepTime, true);
@@ -231,6 +235,8 @@ void LevelGameState::UpdateMatch() {
 
 void LevelGameState::StartLoop() {
     HideGradient();
+    // The last ten seconds pulse anew: the loop before may have stopped its clock on any of them.
+    lastTimerSecond = 0;
     for (BasicObject* object : *players) {
         PlayerCharacter* player = AsPlayer(object);
         player->SetDisabled(0);

@@ -25,14 +25,14 @@ struct ProjectRandom {
     result_type operator()() { return static_cast<result_type>(NextRandom()); }
 };
 
-// Kind for a draw k of 0 to 99: laser upgrades up to 50; from loop 2 on, EMPs from 51 to 75.
-int32_t PickKind(int32_t k, int32_t loopNumber) {
-    if (k <= 50) return 2;
-    if (loopNumber != 1 && k <= 75) return 1;
+}  // namespace
+
+int32_t PowerUpKindForRoll(int32_t roll, int32_t loopNumber) {
+    if (roll <= 50) return 2;
+    if (loopNumber != 1 && roll <= 75) return 1;
     return 0;
 }
 
-}  // namespace
 
 PowerUpManager::PowerUpManager() : spawnPowerUp(&SpawnPowerUp) {}
 
@@ -64,7 +64,7 @@ void PowerUpManager::Update() {
     PowerUpsSpawner* spawner = *free;
 
     const glm::vec3 position = spawner->desc.position + glm::vec3(0.0f, kPickupLift, 0.0f);
-    const int32_t kind = PickKind(NextRandom() % 100, loopNumber);
+    const int32_t kind = PowerUpKindForRoll(NextRandom() % 100, loopNumber);
     PowerUps* pickup = spawnPowerUp ? spawnPowerUp(position, kind) : nullptr;
     // A level without the pickup's template places nothing (the factory says so): the spawner
     // stays free and nothing is counted, or the limit would be reached by pickups never placed.

@@ -35,3 +35,7 @@ public:
     int32_t loopNumber = 0;                   // the match's loop number
     SpawnFunction spawnPowerUp;
 };
+
+// The kind placed for a roll of 0 to 99: a laser upgrade (2) up to 50; from loop 2 on, an EMP (1)
+// from 51 to 75; a 360-degree shield (0) above.
+int32_t PowerUpKindForRoll(int32_t roll, int32_t loopNumber);

@@ -139,6 +139,11 @@ void PlayerCharacter::Update() {
     CollideWithPlayers();
     UpdateMeterAndBounds(dt);
     RecordGhostInput();
+    // A used stun link's flag goes once the frame holds it: a live flag would link again every frame.
+    if (stunLinkUsed) {
+        input.flags &= ~PlayerAction::UseStunLink;
+        stunLinkUsed = 0;
+    }
     UpdateRumble();
 
     if (marker != nullptr) {

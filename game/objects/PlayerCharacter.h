@@ -105,7 +105,8 @@ public:
     // One match frame while the character is in the Players list: input, pick-ups, stun clock,
     // actions, collisions, meter and bounds, recording, rumble, marker, debug keys, body step.
     void Update() override;
-    // Parks the character out of play (no removal request: it stays listed until Respawn).
+    // Parks the character out of play (no removal request: it stays listed until Respawn). A ghost
+    // shows its exit effect only when it was still in play, so repeated calls change nothing.
     void Deactivate() override;
     // Set-up from a creation record; run by the creator and when a pooled player is reused.
     virtual void Init(const PlayerDesc& d);
@@ -173,7 +174,8 @@ public:
     void UpdateRumble();
     // Starts a vibration unless one runs.
     void StartRumble(float seconds, uint16_t strength);
-    // Back to the loop-start state (score, loop number, laser level, latches and ghosts stay).
+    // Back to the loop-start state with the fire latches cleared (score, loop number, laser level and
+    // ghosts stay).
     void Respawn();
     void SetDisabled(uint8_t flag);
     // Rates from the weapon table; meter full.
@@ -249,6 +251,8 @@ protected:
     void TakeShield();
 
 private:
+    uint8_t stunLinkUsed = 0;  // the stun link was used this frame; Update clears its flag after recording
+
     // The slot's controller, or -1 for a slot outside g_PlayerController (a ghost's id).
     int32_t Controller() const;
     // Input flags 0, this frame's time, sticks centred.

@@ -225,8 +225,9 @@ void PlayerCharacter::UseStunLink() {
     ReleaseHeldPowerUp();
     stunLinkActive = 1;
     stunLinkTime += kEffectSeconds;
-    // One use per pickup: a live flag would add links and time every frame.
-    input.flags &= ~PlayerAction::UseStunLink;
+    // One use per pickup, but the flag stays until the frame is recorded (see Update), so the
+    // ghost of this loop links at the same moment.
+    stunLinkUsed = 1;
 }
 
 bool PlayerCharacter::LinkGhosts(PlayerCharacter* c) {
@@ -297,7 +298,8 @@ void PlayerCharacter::Kill() {
 }
 
 void PlayerCharacter::Deactivate() {
-    if (IsGhostCharacter(*this)) {
+    // A ghost shows its exit once; later calls (end of recording, loop end, dropped) find it parked.
+    if (IsGhostCharacter(*this) && !outOfPlay) {
         StartEffect("OstraDie", desc.position, 0.5f);
     }
     Park();
@@ -352,6 +354,9 @@ void PlayerCharacter::Respawn() {
     body.velocity = loopStartVelocity;
     desc.rotation = loopStartRotation;
     input.flags = 0;
+    // A shot pressed before a death must not wind up and aim by itself in the next loop.
+    primaryLatch = 0;
+    secondaryLatch = 0;
     health = g_PlayerProperties->DefaultLife;
     outOfPlay = 0;
     rumbling = 0;

@@ -6,7 +6,9 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/assets/RenderInstance.h"
+#include "engine/platform/MessageText.h"
 #include "game/level/Level.h"
+#include "game/level/LevelNumbers.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/Creators.h"
 #include "game/objects/EMP.h"
@@ -74,26 +76,30 @@ std::optional<InstanceSettings> SettingsOfType(ObjectType type) {
     }
 }
 
-// Reads one number attribute the file is expected to give; a missing or unreadable one is
-// reported and leaves the target as it was.
-void ReadExpected(const TiXmlElement& entry, const char* name, float& target, const char* entryName,
-                  const std::string& fileName) {
-    if (entry.QueryFloatAttribute(name, &target) == TIXML_SUCCESS) return;
-    std::printf("Level error: [%s] %s lacks a readable %s\n", fileName.c_str(), entryName, name);
-}
+// The numbers of one instance, read before anything is made. Without a specular value the
+// render instance keeps its own.
+struct InstanceNumbers {
+    glm::vec3 position{0.0f};
+    glm::vec3 scale{1.0f};
+    glm::vec3 rotation{0.0f};
+    glm::vec3 specularColour{0.0f};
+    float specularIntensity = RenderInstance{}.specularIntensity;
+    float specularPower = RenderInstance{}.specularPower;
+    float roughness = RenderInstance{}.roughness;
+};
 
-glm::vec3 ReadVec3(const TiXmlElement& entry, const char* x, const char* y, const char* z, glm::vec3 value,
-                   const char* entryName, const std::string& fileName, bool expected) {
-    if (!expected) {
-        entry.QueryFloatAttribute(x, &value.x);
-        entry.QueryFloatAttribute(y, &value.y);
-        entry.QueryFloatAttribute(z, &value.z);
-        return value;
+// Reads them all; false when one is bad (reported with the instance skipped).
+bool ReadInstanceNumbers(EntryNumbers& read, bool specular, InstanceNumbers& numbers) {
+    read.Vec3("PosX", "PosY", "PosZ", kPositionRange, numbers.position, true);
+    read.Vec3("ScaleX", "ScaleY", "ScaleZ", kScaleRange, numbers.scale, true);
+    read.Vec3("RotX", "RotY", "RotZ", kDegreesRange, numbers.rotation, false);
+    if (specular) {
+        read.Vec3("SpecularR", "SpecularG", "SpecularB", kColourRange, numbers.specularColour, false);
+        read.Real("SpecularIntensity", kColourRange, numbers.specularIntensity, true);
+        read.Real("SpecularPower", kColourRange, numbers.specularPower, true);
+        read.Real("SpecularRoughness", kRoughnessRange, numbers.roughness, true);
     }
-    ReadExpected(entry, x, value.x, entryName, fileName);
-    ReadExpected(entry, y, value.y, entryName, fileName);
-    ReadExpected(entry, z, value.z, entryName, fileName);
-    return value;
+    return read.AllGood();
 }
 
 // Makes the object with its type's creator and the full record the creator expects.
@@ -114,14 +120,12 @@ BasicObject* CreateInstance(Level& level, const ObjectDesc& description) {
     }
 }
 
-void ApplySettings(const InstanceSettings& settings, const TiXmlElement& entry, const char* name,
-                   const std::string& fileName, RenderInstance& instance) {
+void ApplySettings(const InstanceSettings& settings, const InstanceNumbers& numbers, RenderInstance& instance) {
     if (settings.specular) {
-        glm::vec3 colour = ReadVec3(entry, "SpecularR", "SpecularG", "SpecularB", glm::vec3(0.0f), name, fileName, false);
-        instance.specularColour = glm::vec4(colour, 0.0f);
-        ReadExpected(entry, "SpecularIntensity", instance.specularIntensity, name, fileName);
-        ReadExpected(entry, "SpecularPower", instance.specularPower, name, fileName);
-        ReadExpected(entry, "SpecularRoughness", instance.roughness, name, fileName);
+        instance.specularColour = glm::vec4(numbers.specularColour, 0.0f);
+        instance.specularIntensity = numbers.specularIntensity;
+        instance.specularPower = numbers.specularPower;
+        instance.roughness = numbers.roughness;
     }
     instance.castShadow = settings.castShadow;
     instance.isReceiver = settings.isReceiver;
@@ -131,37 +135,41 @@ void ApplySettings(const InstanceSettings& settings, const TiXmlElement& entry, 
 }
 
 void ReadInstance(const TiXmlElement& entry, Level& level, const std::string& fileName) {
+    EntryNumbers read(entry, fileName, "the instance is skipped");
     const char* name = entry.Attribute("Name");
     int32_t refId = 0;
     int32_t type = 0;
-    if (name == nullptr || entry.QueryIntAttribute("refId", &refId) != TIXML_SUCCESS ||
-        entry.QueryIntAttribute("type", &type) != TIXML_SUCCESS) {
-        std::printf("Level error: [%s] a GameObjectInstance lacks its Name, refId or type; skipped\n",
-                    fileName.c_str());
+    const bool hasIds = entry.Attribute("refId") != nullptr && entry.Attribute("type") != nullptr;
+    read.Whole("refId", refId);
+    read.Whole("type", type);
+    if (!read.AllGood()) return;
+    if (name == nullptr || !hasIds) {
+        std::printf("Level error: [%s] %s lacks its Name, refId or type; skipped\n", fileName.c_str(),
+                    read.Source().element.c_str());
         return;
     }
     const std::optional<InstanceSettings> settings = SettingsOfType(static_cast<ObjectType>(type));
     if (!settings) {
         std::printf("Level error: [%s] instance %s has type %d, which the instance list cannot make; skipped\n",
-                    fileName.c_str(), name, type);
+                    fileName.c_str(), ShortenForMessage(name).c_str(), type);
         return;
     }
     const auto kind = level.templates.find(refId);
     if (kind == level.templates.end()) {
         std::printf("Level error: [%s] instance %s names GameObject id %d, which the file does not define; skipped\n",
-                    fileName.c_str(), name, refId);
+                    fileName.c_str(), ShortenForMessage(name).c_str(), refId);
         return;
     }
-    const glm::vec3 position = ReadVec3(entry, "PosX", "PosY", "PosZ", glm::vec3(0.0f), name, fileName, true);
-    const glm::vec3 scale = ReadVec3(entry, "ScaleX", "ScaleY", "ScaleZ", glm::vec3(1.0f), name, fileName, true);
-    const glm::vec3 rotation = ReadVec3(entry, "RotX", "RotY", "RotZ", glm::vec3(0.0f), name, fileName, false);
-    const ObjectDesc description(static_cast<ObjectType>(type), refId, name, rotation, position, scale);
+    InstanceNumbers numbers;
+    if (!ReadInstanceNumbers(read, settings->specular, numbers)) return;
+    const ObjectDesc description(static_cast<ObjectType>(type), refId, name, numbers.rotation, numbers.position,
+                                 numbers.scale);
 
     BasicObject* object = CreateInstance(level, description);
     if (object == nullptr) return;
     RenderInstance* instance = level.renderer->CreateRenderInstance(kind->second, object);
     object->desc.renderInstance = instance;
-    ApplySettings(*settings, entry, name, fileName, *instance);
+    ApplySettings(*settings, numbers, *instance);
     if (description.type == ObjectType::Spawner) {
         level.spawnPoints.push_back(object->desc.position);
         object->Park();
@@ -170,19 +178,25 @@ void ReadInstance(const TiXmlElement& entry, Level& level, const std::string& fi
 }
 
 void ReadLight(const TiXmlElement& entry, Level& level, int32_t templateIndex, const std::string& fileName) {
+    EntryNumbers read(entry, fileName, "the light is skipped");
     int32_t type = static_cast<int32_t>(ObjectType::Light);
-    if (entry.QueryIntAttribute("type", &type) != TIXML_SUCCESS) {
-        std::printf("Level error: [%s] a Light lacks a readable type\n", fileName.c_str());
+    if (entry.Attribute("type") == nullptr) {
+        std::printf("Level error: [%s] %s lacks its type\n", fileName.c_str(), read.Source().element.c_str());
     }
+    read.Whole("type", type);
     float ambientIntensity = 0.0f;
     float diffuseIntensity = 0.0f;
-    ReadExpected(entry, "AIntensity", ambientIntensity, "a Light", fileName);
-    ReadExpected(entry, "DIntensity", diffuseIntensity, "a Light", fileName);
-    const glm::vec3 ambient = ReadVec3(entry, "AmbientR", "AmbientG", "AmbientB", glm::vec3(0.0f), "", fileName, false);
-    const glm::vec3 diffuse = ReadVec3(entry, "DiffuseR", "DiffuseG", "DiffuseB", glm::vec3(0.0f), "", fileName, false);
-    const glm::vec3 attenuation =
-        ReadVec3(entry, "AttentuationA", "AttentuationB", "AttentuationC", glm::vec3(0.0f), "", fileName, false);
-    const glm::vec3 position = ReadVec3(entry, "PosX", "PosY", "PosZ", glm::vec3(0.0f), "", fileName, false);
+    glm::vec3 ambient(0.0f);
+    glm::vec3 diffuse(0.0f);
+    glm::vec3 attenuation(0.0f);
+    glm::vec3 position(0.0f);
+    read.Real("AIntensity", kColourRange, ambientIntensity, true);
+    read.Real("DIntensity", kColourRange, diffuseIntensity, true);
+    read.Vec3("AmbientR", "AmbientG", "AmbientB", kColourRange, ambient, false);
+    read.Vec3("DiffuseR", "DiffuseG", "DiffuseB", kColourRange, diffuse, false);
+    read.Vec3("AttentuationA", "AttentuationB", "AttentuationC", kColourRange, attenuation, false);
+    read.Vec3("PosX", "PosY", "PosZ", kPositionRange, position, false);
+    if (!read.AllGood()) return;
 
     const ObjectDesc description(static_cast<ObjectType>(type), 0, "Light", glm::vec3(0.0f), position, glm::vec3(1.0f));
     const LightObjectDesc record(description, attenuation.x, attenuation.y, attenuation.z, diffuseIntensity,

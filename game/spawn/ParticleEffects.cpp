@@ -8,6 +8,7 @@
 #include "engine/graphics/assets/RenderInstance.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "game/level/Level.h"
+#include "game/level/LevelNumbers.h"
 #include "game/level/ParticleFile.h"
 #include "game/objects/Creators.h"
 #include "game/objects/ParticleEmitter.h"
@@ -138,19 +139,21 @@ void Level::LoadEmitterList() {
     const std::string fileName = document.Value();
     for (const TiXmlElement* entry = section->FirstChildElement("Emitter"); entry != nullptr;
          entry = entry->NextSiblingElement()) {
+        EntryNumbers read(*entry, fileName, "the emitter is skipped");
         const char* name = entry->Attribute("Name");
         const char* path = entry->Attribute("Path");
         int32_t type = 0;
-        if (name == nullptr || path == nullptr || entry->QueryIntAttribute("type", &type) != TIXML_SUCCESS) {
-            std::printf("Level error: [%s] an Emitter lacks its Name, Path or type; skipped\n", fileName.c_str());
+        glm::vec3 position(0.0f);
+        read.Whole("type", type);
+        read.Vec3("PosX", "PosY", "PosZ", kPositionRange, position, false);
+        if (!read.AllGood()) continue;
+        if (name == nullptr || path == nullptr || entry->Attribute("type") == nullptr) {
+            std::printf("Level error: [%s] %s lacks its Name, Path or type; skipped\n", fileName.c_str(),
+                        read.Source().element.c_str());
             continue;
         }
         const std::optional<ParticleSettings> settings = LoadParticleFile(path);
         if (!settings) continue;
-        glm::vec3 position(0.0f);
-        entry->QueryFloatAttribute("PosX", &position.x);
-        entry->QueryFloatAttribute("PosY", &position.y);
-        entry->QueryFloatAttribute("PosZ", &position.z);
         ParticleSystem* system = MakeSystemFrom(*this, *settings, true);
         if (system == nullptr) continue;
         const ObjectDesc description(static_cast<ObjectType>(type), 0, name, kNoRotation, position, kUnitScale);

@@ -13,3 +13,4 @@ struct AssetGenContext {
 bool GenerateTextures(const AssetGenContext& context);
 bool GenerateSounds(const AssetGenContext& context);
 bool GenerateModels(const AssetGenContext& context);
+bool GenerateFonts(const AssetGenContext& context);

@@ -1,4 +1,5 @@
 // Pictures of the match set-up screen: player panels, controller indicators, level choice, rules.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,65 @@ void SaveConfirmHint(TextureContext& context, const std::string& fireText, const
     context.Save(canvas, kSetup + path);
 }
 
+// Where the set-up screen places an element: centre as fractions of the 1280 x 720 frame (y up),
+// size in pixels of that frame.
+struct ScreenPlacement {
+    float x, y, width, height;
+};
+
+// A box in a picture's layout units, y down from its top.
+struct Box {
+    float left, top, right, bottom;
+};
+
+// The screen's slot columns: base + 0.16 per slot, in single precision.
+float SlotX(float base, int slot) { return base + 0.16f * static_cast<float>(slot); }
+
+ScreenPlacement PlayerCard(int slot) { return {SlotX(0.28f, slot), 0.65f, 180.0f, 256.0f}; }
+
+// The hints the screen shows over a joined player's card: the back hint of a player who does not
+// lead and the level-select hint of the lead.
+ScreenPlacement BackHint(int slot) { return {SlotX(0.25f, slot), 0.52f, 128.0f, 64.0f}; }
+ScreenPlacement LevelSelectHint(int slot) { return {SlotX(0.265f, slot), 0.52f, 145.0f, 64.0f}; }
+
+// `other`'s box in the layout units of the picture placed at `picture` (shown at its layout size).
+Box BoxInPicture(const ScreenPlacement& picture, const ScreenPlacement& other) {
+    const float left = picture.x * 1280.0f - picture.width * 0.5f;
+    const float top = picture.y * 720.0f + picture.height * 0.5f;
+    return {other.x * 1280.0f - other.width * 0.5f - left, top - (other.y * 720.0f + other.height * 0.5f),
+            other.x * 1280.0f + other.width * 0.5f - left, top - (other.y * 720.0f - other.height * 0.5f)};
+}
+
+// The lowest card row that no hint covers on any slot: the hints span nearly the card's width,
+// so the card's label must end above the highest of them.
+float CardRowsFreeOfHints() {
+    float free = 256.0f;
+    for (int slot = 0; slot < 4; ++slot) {
+        for (const ScreenPlacement& hint : {BackHint(slot), LevelSelectHint(slot)}) {
+            free = std::min(free, BoxInPicture(PlayerCard(slot), hint).top);
+        }
+    }
+    return free;
+}
+
+// The first and last rows (layout units, relative to the baseline) that the text's ink covers.
+void InkRows(TextureContext& context, const Canvas& canvas, const TextStyle& style, const std::string& line,
+             float& above, float& below) {
+    const float baseline = canvas.LayoutHeight() * 0.5f;
+    const Mask mask = context.text.Render(canvas, style.face, style.size, canvas.LayoutWidth() * 0.5f, baseline,
+                                          Align::Centre, line);
+    int first = mask.height, last = -1;
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            if (mask.At(x, y) <= 0.0f) continue;
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    }
+    above = baseline - static_cast<float>(first) / canvas.Scale() + style.outline;
+    below = static_cast<float>(last + 1) / canvas.Scale() - baseline + style.outline;
+}
+
 void MakePanels(TextureContext& context) {
     Canvas frame(180, 256, kSharp);
     DrawPanel(frame, 6.0f, 6.0f, 174.0f, 250.0f, 14.0f, Hex(kAccentDeep), 0.75f);
@@ -65,20 +125,34 @@ void MakePanels(TextureContext& context) {
                 "Pad A / Start   U   Num 8", 170.0f);
     context.Save(join, kSetup + "guiPressStartToJoin.tga");
 
+    // The colour label sits just above the rows a hint covers, the character between it and the
+    // top: a joined player's card keeps its label readable under either hint.
+    const float labelGap = 2.0f;
+    const TextStyle label = Label(FontFace::SansBold, 14.0f, Align::Centre, kInk);
+    const float characterTop = 34.0f;
     for (int slot = 0; slot < 4; ++slot) {
         const Colour colour = Hex(kPlayerColours[slot]);
         Canvas card(180, 256, kSharp);
+        const std::string name = std::string(kPlayerColourNames[slot]) + " player";
+        float above = 0.0f, below = 0.0f;
+        InkRows(context, card, label, name, above, below);
+        const float labelBaseline = CardRowsFreeOfHints() - labelGap - below;
+        // The character's figure spans its height, 0.485 of it above its centre.
+        const float characterHeight = labelBaseline - above - labelGap - characterTop;
+        const float characterY = characterTop + characterHeight * 0.485f;
+
         const Shape body = RoundRect(6.0f, 6.0f, 174.0f, 250.0f, 14.0f);
         card.Glow(Outline(body, 2.0f), colour, 8.0f, 0.6f);
         card.Fill(body, Vertical(6.0f, 250.0f, Darken(colour, 0.45f), Hex(0x0a0f24, 0.95f)));
-        card.Fill(Circle(90.0f, 128.0f, 70.0f), Radial({90.0f, 128.0f}, 70.0f, WithAlpha(colour, 0.45f), WithAlpha(colour, 0.0f)));
-        DrawCharacter(card, 90.0f, 130.0f, 150.0f, colour);
+        const float haloRadius = characterHeight * 0.47f;
+        card.Fill(Circle(90.0f, characterY, haloRadius),
+                  Radial({90.0f, characterY}, haloRadius, WithAlpha(colour, 0.45f), WithAlpha(colour, 0.0f)));
+        DrawCharacter(card, 90.0f, characterY, characterHeight, colour);
         card.Fill(Outline(body, 2.5f), Lighten(colour, 0.3f));
         TextStyle tag = Label(FontFace::SansBold, 30.0f, Align::Right, kInk);
         tag.shadow = 2.0f;
         DrawText(card, context.text, tag, 164.0f, 42.0f, "P" + std::to_string(slot + 1));
-        DrawText(card, context.text, Label(FontFace::SansBold, 14.0f, Align::Centre, kInk), 90.0f, 232.0f,
-                 std::string(kPlayerColourNames[slot]) + " player");
+        DrawText(card, context.text, label, 90.0f, labelBaseline, name);
         context.Save(card, kSetup + "guiP" + std::to_string(slot + 1) + "Select.tga");
     }
 

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     bool ok = GenerateTextures(context);
     ok = GenerateSounds(context) && ok;
     ok = GenerateModels(context) && ok;
+    ok = GenerateFonts(context) && ok;
     return ok ? 0 : 1;
 }

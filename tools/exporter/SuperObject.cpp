@@ -1,7 +1,11 @@
 #include "tools/exporter/SuperObject.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/scene.h>
 
 #include "tools/exporter/AnimationWriter.h"
@@ -46,6 +50,46 @@ void CopyKeys(const Key* keys, unsigned int count, KeyTrack<Value>& track) {
     }
 }
 
+// Why `path` cannot be a source, before the library opens it: a pipe would block its open for
+// ever and a folder would read as an empty scene. Empty when it is a regular file or is missing
+// (the library then reports that it cannot open it).
+std::string WhyNotASource(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return std::string();
+    if (std::filesystem::is_directory(status)) return std::strerror(EISDIR);
+    return "not a regular file";
+}
+
+bool IsRegularFile(const char* path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The library's file access for every file an import reads (the source and the files it names:
+// materials, buffers): anything that is not a regular file counts as missing, so that a pipe
+// never blocks the import.
+class RegularFileSystem : public Assimp::DefaultIOSystem {
+public:
+    bool Exists(const char* path) const override { return IsRegularFile(path); }
+    Assimp::IOStream* Open(const char* path, const char* mode) override {
+        return IsRegularFile(path) ? DefaultIOSystem::Open(path, mode) : nullptr;
+    }
+};
+
+bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(const VertexBoneData& influence) {
+    for (float weight : influence.weights) {
+        if (!std::isfinite(weight)) return false;
+    }
+    return true;
+}
+
+void ReportParseError(const std::string& sourcePath, const std::string& reason) {
+    std::fprintf(stderr, "Error parsing '%s': '%s'\n", sourcePath.c_str(), reason.c_str());
+}
+
 void ReportWriteError(const std::string& fileName, const std::string& reason) {
     std::fprintf(stderr, "Error writing '%s': '%s'\n", fileName.c_str(), reason.c_str());
 }
@@ -53,13 +97,41 @@ void ReportWriteError(const std::string& fileName, const std::string& reason) {
 }  // namespace
 
 bool SuperObject::Load(const std::string& sourcePath) {
+    const std::string notASource = WhyNotASource(sourcePath);
+    if (!notASource.empty()) {
+        ReportParseError(sourcePath, notASource);
+        return false;
+    }
+    importer.SetIOHandler(new RegularFileSystem);  // the importer owns it
     const aiScene* imported = importer.ReadFile(sourcePath, kImportFlags);
     if (imported == nullptr) {
-        std::fprintf(stderr, "Error parsing '%s': '%s'\n", sourcePath.c_str(), importer.GetErrorString());
+        ReportParseError(sourcePath, importer.GetErrorString());
         return false;
     }
     ConvertScene(imported);
+    const std::string badVertex = FindNonFiniteVertex();
+    if (!badVertex.empty()) {
+        ReportParseError(sourcePath, badVertex);
+        return false;
+    }
     return true;
+}
+
+std::string SuperObject::FindNonFiniteVertex() const {
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        const char* field = nullptr;
+        if (!IsFinite(positions[v])) {
+            field = "position";
+        } else if (!IsFinite(normals[v])) {
+            field = "normal";
+        } else if (!IsFinite(texCoords[v])) {
+            field = "texture coordinate";
+        } else if (!IsFinite(influences[v])) {
+            field = "bone weight";
+        }
+        if (field != nullptr) return "vertex " + std::to_string(v) + " has a " + field + " that is not a finite number";
+    }
+    return std::string();
 }
 
 void SuperObject::ConvertScene(const aiScene* source) {

@@ -79,8 +79,9 @@ public:
     double duration = 0.0;  // ticks
     std::vector<AnimationNode> animationNodes;
 
-    // Imports `sourcePath` and converts it. On a failed import prints
-    // "Error parsing '<path>': '<reason>'" on standard error and returns false.
+    // Imports `sourcePath` and converts it. A source that is not a regular file, a failed import
+    // or a vertex value that is not finite prints "Error parsing '<path>': '<reason>'" on
+    // standard error and returns false.
     bool Load(const std::string& sourcePath);
     // Converts a scene the caller owns and keeps alive while this object reads it. Load calls it
     // with the imported scene. Each SuperObject converts one scene.
@@ -105,6 +106,10 @@ public:
     // Depth-first pre-order: one AnimationNode and one Joint per node; a node named like a bone
     // takes its offset and applies its weights (joint indices) in every mesh that names it.
     void VisitNode(const aiNode& node, int32_t parent);
+
+    // The first vertex whose position, normal, texture coordinate or bone weight is infinite or
+    // NaN, as a reason for the error message; empty when every value is finite.
+    std::string FindNonFiniteVertex() const;
 
     // The first channel whose node name equals `name` exactly; null when none does.
     static const aiNodeAnim* FindChannel(const aiAnimation& animation, const std::string& name);

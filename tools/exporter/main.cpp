@@ -7,11 +7,14 @@
 // the model, 2 only the skeleton, 3 only the animation, any other value nothing. startKey and
 // endKey cut keys startKey..endKey-1 out of the animation; endKey 0 (default) writes it whole.
 //
-// Exit codes: 0 done, 1 too few arguments or an output base that names no file, 2 the import
-// failed (no file written), 3 the key range does not fit the animation (no file written), 4 a
-// file could not be written. A model without triangles is written (a valid, empty model file)
-// and reported on standard error.
+// Exit codes: 0 done, 1 too few arguments, an output base that names no file or a number argument
+// that is not a whole number, 2 the source is not a regular file, fails to import or holds a
+// vertex value that is not finite (no file written), 3 the key range does not fit the animation
+// (no file written), 4 a file could not be written. A model without triangles is written (its
+// vertices and no triangle) and reported on standard error.
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr int kExitTooFewArgs = 1;  // also an output base that names no file
+constexpr int kExitBadArguments = 1;  // too few, an output base that names no file, a number that is none
 constexpr int kExitImportFailed = 2;
 constexpr int kExitBadKeyRange = 3;
 constexpr int kExitWriteFailed = 4;
@@ -36,12 +39,37 @@ bool NamesAFile(const std::string& outputBase) {
     return !name.empty() && name != "." && name != "..";
 }
 
-// Leading decimal digits, with an optional sign; text that is no number counts as 0.
-int ParseNumber(const char* text) {
-    const long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+// A whole decimal number, with an optional sign and nothing else ("abc", "1x" and "" are none).
+// A number beyond the int range is clamped to it. False when `text` is no whole number.
+bool ParseNumber(const char* text, int& value) {
+    const char* digits = (*text == '+' || *text == '-') ? text + 1 : text;
+    if (*digits == '\0') return false;
+    for (const char* c = digits; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return false;
+    }
+    const long long parsed = std::strtoll(text, nullptr, 10);  // saturates at the long long range
+    value = static_cast<int>(std::clamp<long long>(parsed, INT_MIN, INT_MAX));
+    return true;
+}
+
+// Reads the optional number argument `index` (0 when absent); prints why and the usage line when
+// it is no whole number.
+bool ReadNumberArgument(int argc, char** argv, int index, const char* name, int& value) {
+    value = 0;
+    if (argc <= index) return true;
+    if (ParseNumber(argv[index], value)) return true;
+    std::fprintf(stderr, "%s \"%s\" is not a whole number\n%s", name, argv[index], kUsage);
+    return false;
+}
+
+// Said when the model file holds no triangle, so that an empty-looking model is not a surprise.
+void ReportNoTriangles(const std::string& sourcePath, uint32_t vertexCount) {
+    if (vertexCount == 0) {
+        std::fprintf(stderr, "'%s' has no vertices: the model file is empty\n", sourcePath.c_str());
+        return;
+    }
+    std::fprintf(stderr, "'%s' has no triangles: the model file holds its %u vertices and no triangle\n",
+                 sourcePath.c_str(), vertexCount);
 }
 
 }  // namespace
@@ -49,17 +77,22 @@ int ParseNumber(const char* text) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::printf("Too Few Args\n");
-        return kExitTooFewArgs;
+        return kExitBadArguments;
     }
     const std::string sourcePath = argv[1];
     const std::string outputBase = argv[2];
     if (!NamesAFile(outputBase)) {
         std::fprintf(stderr, "The output base \"%s\" names no file\n%s", outputBase.c_str(), kUsage);
-        return kExitTooFewArgs;
+        return kExitBadArguments;
     }
-    const int exportMode = argc > 3 ? ParseNumber(argv[3]) : 0;
-    const int startKey = argc > 4 ? ParseNumber(argv[4]) : 0;
-    const int endKey = argc > 5 ? ParseNumber(argv[5]) : 0;
+    int exportMode = 0;
+    int startKey = 0;
+    int endKey = 0;
+    if (!ReadNumberArgument(argc, argv, 3, "exportMode", exportMode) ||
+        !ReadNumberArgument(argc, argv, 4, "startKey", startKey) ||
+        !ReadNumberArgument(argc, argv, 5, "endKey", endKey)) {
+        return kExitBadArguments;
+    }
 
     SuperObject object;
     if (!object.Load(sourcePath)) return kExitImportFailed;
@@ -76,7 +109,7 @@ int main(int argc, char** argv) {
     }
 
     if (writesModel && !object.WriteModelFile(outputBase)) return kExitWriteFailed;
-    if (writesModel && object.indexCount == 0) std::fprintf(stderr, "no triangles: the model file is empty\n");
+    if (writesModel && object.indexCount == 0) ReportNoTriangles(sourcePath, object.vertexCount);
     if (writesSkeleton && !object.WriteSkeletonFile(outputBase)) return kExitWriteFailed;
     if (writesAnimation && !object.WriteAnimationFile(outputBase, startKey, endKey)) return kExitWriteFailed;
     return 0;

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/platform/MessageText.h"
 #include "host/Files.h"
 #include "host/MessageBox.h"
 
 namespace {
 
 void ShowLoadFailure(const char* kind, const std::string& file) {
-    const std::string text = std::string(kind) + " " + file + " load fails";
+    const std::string text = std::string(kind) + " " + ShortenForMessage(file) + " load fails";
     host::ShowMessageBox("Loading Failed", text.c_str());
 }
 
@@ -26,6 +27,6 @@ bool ReadAssetFile(const char* kind, const std::string& file, std::string& bytes
 }
 
 void ReportBadAssetFile(const char* kind, const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "%s: [%s] %s\n", kind, file.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s: [%s] %s\n", kind, ShortenForMessage(file).c_str(), reason.c_str());
     ShowLoadFailure(kind, file);
 }

@@ -1,5 +1,5 @@
-// The tuning check: values the game divides by, or that would stop a weapon, fall back to the
-// shipped ones; sound values stay.
+// The tuning check: values the game divides by, or that would stop a weapon or a match, fall back
+// to the shipped ones; sound values stay.
 
 #include <cmath>
 #include <functional>
@@ -16,6 +16,7 @@ void Shipped(PlayerProperties& p, WeaponEntry* w) {
     p.NormalRot = 0.2f;
     p.BlockRot = 0.4f;
     p.ShieldOffsetR = 16.0f;
+    p.DefaultLife = 100;
     w[0].FiringRate = 1.5f;
     w[0].MagazineSize = 1;
     w[1].FiringRate = 1.2f;
@@ -36,6 +37,9 @@ TEST(TuningChecksTest, BadValuesAreReplacedByTheShippedOnes) {
          [](auto& p, auto*) { return p.BlockRot == 0.4f; }},
         {"shield radius 0", [](auto& p, auto*) { p.ShieldOffsetR = 0.0f; },
          [](auto& p, auto*) { return p.ShieldOffsetR == 16.0f; }},
+        {"life 0", [](auto& p, auto*) { p.DefaultLife = 0; }, [](auto& p, auto*) { return p.DefaultLife == 100; }},
+        {"life 101", [](auto& p, auto*) { p.DefaultLife = 101; },
+         [](auto& p, auto*) { return p.DefaultLife == 100; }},
         {"firing rate 0", [](auto&, auto* w) { w[1].FiringRate = 0.0f; },
          [](auto&, auto* w) { return w[1].FiringRate == 1.2f; }},
         {"magazine 0", [](auto&, auto* w) { w[0].MagazineSize = 0; },
@@ -57,9 +61,11 @@ TEST(TuningChecksTest, SoundValuesStayAndMissingRecordsAreLeftAlone) {
     WeaponEntry weapons[kWeaponTableRows];
     Shipped(tuning, weapons);
     tuning.Mass = 12.5f;
+    tuning.DefaultLife = 1;
     weapons[0].MagazineSize = 3;
     EXPECT_EQ(ValidateTuning(&tuning, weapons), 0);
     EXPECT_EQ(tuning.Mass, 12.5f);
+    EXPECT_EQ(tuning.DefaultLife, 1);
     EXPECT_EQ(weapons[0].MagazineSize, 3u);
     EXPECT_EQ(ValidateTuning(nullptr, nullptr), 0);
 }

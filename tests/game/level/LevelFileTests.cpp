@@ -2,6 +2,7 @@
 // started (its asset lists, templates and instances are plain records) and a recording sound device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ std::string Instance(const std::string& name, int refId, int type, const std::st
            std::to_string(type) +
            "\" PosX=\"1\" PosY=\"2\" PosZ=\"3\" ScaleX=\"4\" ScaleY=\"5\" ScaleZ=\"6\" SpecularIntensity=\"7\""
            " SpecularPower=\"8\" SpecularRoughness=\"0.25\" " + extra + "/>";
+}
+
+// `entry` with `attribute` set to `value` (replaced, or added when the entry lacks it).
+std::string WithValue(std::string entry, const std::string& attribute, const std::string& value) {
+    const size_t at = entry.find(" " + attribute + "=\"");
+    if (at == std::string::npos) return entry.insert(entry.rfind("/>"), " " + attribute + "=\"" + value + "\"");
+    const size_t start = at + attribute.size() + 3;
+    return entry.replace(start, entry.find('"', start) - start, value);
 }
 
 class LevelFileTest : public TestLevelFixture {
@@ -164,6 +173,107 @@ TEST_F(LevelFileTest, GamePropertiesSetTheRendererAndKeepWhatIsMissing) {
     EXPECT_EQ(renderer.bloomPasses, 3);
     EXPECT_FLOAT_EQ(renderer.bloomWeights[1], 0.2f);
     EXPECT_FLOAT_EQ(renderer.bloomWeights[2], 1.0f);  // unreadable: kept
+}
+
+TEST_F(LevelFileTest, BadGamePropertiesAreReportedAndTakeTheGamesDefaults) {
+    struct Case {
+        const char* attributes;  // the broken values, with good ones for the rest
+        const char* reported;    // attribute and value the report names
+    };
+    const Case cases[] = {
+        {"prepTime=\"nan\"", "prepTime \"nan\""},
+        {"prepTime=\"1e30\"", "prepTime \"1e30\""},
+        {"prepTime=\"-2\"", "prepTime \"-2\""},
+        {"exposure=\"inf\"", "exposure \"inf\""},
+        {"exposure=\"0\"", "exposure \"0\""},
+        {"directionY=\"nan\"", "directionY \"nan\""},
+        {"directionX=\"0\" directionY=\"0\" directionZ=\"0\"", "direction (0, 0, 0)"},
+        {"AmbientR=\"1e30\"", "AmbientR \"1e30\""},
+        {"DIntensity=\"-inf\"", "DIntensity \"-inf\""},
+        {"SampleSize=\"99999999999\"", "SampleSize \"99999999999\""},
+        {"BlurPasses=\"9\"", "BlurPasses \"9\""},
+        {"WeightC=\"fast\"", "WeightC \"fast\""},
+    };
+    const DirectionalLight defaultLight;
+    for (const Case& c : cases) {
+        renderer.directionalLight = MakeObject<DirectionalLight>();
+        DirectionalLight& light = *renderer.directionalLight;
+        light.direction = glm::vec3(1.0f);
+        g_PrepTime = 9.0f;
+        renderer.exposure = 9.0f;
+        Read(std::string("<GameProperties ") + c.attributes + "/>");
+        testing::internal::CaptureStdout();
+        level.LoadGameProperties();
+        const std::string messages = testing::internal::GetCapturedStdout();
+        EXPECT_NE(messages.find("[test.xml] GameProperties (line 1) "), std::string::npos) << messages;
+        EXPECT_NE(messages.find(c.reported), std::string::npos) << messages;
+        EXPECT_TRUE(std::isfinite(g_PrepTime) && g_PrepTime >= 0.0f && g_PrepTime < 1000.0f) << c.attributes;
+        EXPECT_GT(renderer.exposure, 0.0f) << c.attributes;
+        EXPECT_TRUE(std::isfinite(renderer.exposure)) << c.attributes;
+        EXPECT_GT(glm::length(light.direction), 0.0f) << c.attributes;
+        EXPECT_TRUE(std::isfinite(light.direction.y)) << c.attributes;
+        EXPECT_LT(light.ambientColor.r, 1000.0f) << c.attributes;
+        EXPECT_TRUE(std::isfinite(light.diffuseIntensity)) << c.attributes;
+        EXPECT_LE(renderer.bloomSampleCount, 7) << c.attributes;
+        EXPECT_LE(renderer.bloomPasses, 8) << c.attributes;
+    }
+    // The bad value's place is taken by the game's own default, not by what was there before.
+    Read("<GameProperties prepTime=\"nan\" exposure=\"inf\" directionY=\"nan\" BlurPasses=\"-1\"/>");
+    level.LoadGameProperties();
+    EXPECT_FLOAT_EQ(g_PrepTime, 3.0f);
+    EXPECT_FLOAT_EQ(renderer.exposure, kDefaultExposure);
+    EXPECT_FLOAT_EQ(renderer.directionalLight->direction.y, defaultLight.direction.y);
+    EXPECT_EQ(renderer.bloomPasses, kDefaultBloomPasses);
+}
+
+TEST_F(LevelFileTest, AnEntryWithABadNumberIsReportedAndSkipped) {
+    struct Case {
+        const char* section;
+        std::string entry;
+        const char* reported;  // attribute and value the report names
+    };
+    const std::string light = "<Light type=\"8\" AIntensity=\"0.1\" DIntensity=\"1\" AttentuationA=\"1\"/>";
+    const std::string hugeName(10u << 20, 'N');
+    const Case cases[] = {
+        {"GameObjectInstanceList", WithValue(Instance("Spawn", 1, 5), "PosX", "nan"), "PosX \"nan\""},
+        {"GameObjectInstanceList", WithValue(Instance("Rock", 1, 0), "ScaleY", "1e30"), "ScaleY \"1e30\""},
+        {"GameObjectInstanceList", WithValue(Instance("Flat", 1, 0), "ScaleZ", "0"), "ScaleZ \"0\""},
+        {"GameObjectInstanceList", WithValue(Instance("Spun", 1, 0), "RotY", "inf"), "RotY \"inf\""},
+        {"GameObjectInstanceList", WithValue(Instance("Shiny", 1, 0), "SpecularR", "-1"), "SpecularR \"-1\""},
+        {"GameObjectInstanceList", WithValue(Instance("Glossy", 1, 0), "SpecularRoughness", "nan"),
+         "SpecularRoughness \"nan\""},
+        // 2^32 + 1 read as an int would wrap to GameObject id 1
+        {"GameObjectInstanceList",
+         "<GameObjectInstance Name=\"Wrapped\" refId=\"4294967297\" type=\"0\" PosX=\"0\" PosY=\"0\" PosZ=\"0\""
+         " ScaleX=\"1\" ScaleY=\"1\" ScaleZ=\"1\" SpecularIntensity=\"1\" SpecularPower=\"1\" SpecularRoughness=\"1\"/>",
+         "refId \"4294967297\""},
+        {"GameObjectInstanceList", WithValue(Instance(hugeName, 1, 0), "PosZ", "-inf"), "(10485760 bytes)"},
+        {"LightList", WithValue(light, "PosX", "1e30"), "PosX \"1e30\""},
+        {"LightList", WithValue(light, "DiffuseG", "nan"), "DiffuseG \"nan\""},
+        {"LightList", "<Light type=\"8\" AIntensity=\"inf\" DIntensity=\"1\"/>", "AIntensity \"inf\""},
+        {"LightList", WithValue(light, "AttentuationB", "-inf"), "AttentuationB \"-inf\""},
+    };
+    for (const Case& c : cases) {
+        level.Clear();
+        renderer.ClearObjectTemplates();
+        level.templates.clear();
+        const std::string section = c.section;
+        const std::string kept = section == "LightList" ? WithValue(light, "PosX", "5") : Instance("Kept", 1, 0);
+        Read(RequiredKinds() + "<" + section + ">" + c.entry + kept + "</" + section + ">");
+        level.LoadGameProperties();
+        testing::internal::CaptureStdout();
+        level.LoadObjectInstances();
+        level.LoadLightList();
+        const std::string messages = testing::internal::GetCapturedStdout();
+        size_t objects = 0;
+        for (const ObjectList& list : level.objectLists.active) objects += list.size();
+        EXPECT_EQ(objects, 1u) << c.reported;  // only the good entry after it
+        EXPECT_TRUE(level.spawnPoints.empty()) << c.reported;
+        EXPECT_NE(messages.find("[test.xml] "), std::string::npos) << messages;
+        EXPECT_NE(messages.find(c.reported), std::string::npos) << c.reported << ": " << messages.substr(0, 400);
+        EXPECT_NE(messages.find("skipped"), std::string::npos) << messages.substr(0, 400);
+        EXPECT_LT(messages.size(), 1000u) << c.reported;  // a long value is cut
+    }
 }
 
 TEST_F(LevelFileTest, InstancesGetTheRenderSettingsOfTheirType) {
@@ -313,9 +423,14 @@ TEST_F(LevelFileTest, SoundsArePlacedUnderTheirNamesReplacingEarlierOnes) {
 }
 
 TEST_F(LevelFileTest, TheLastPowerUpInfoGivesTheLimit) {
-    Read("<PowerUps><Info MaxNumber=\"2\"/><Info MaxNumber=\"5\"/><Info/></PowerUps>");
+    Read("<PowerUps><Info MaxNumber=\"2\"/><Info MaxNumber=\"5\"/><Info/><Info MaxNumber=\"-1\"/>"
+         "<Info MaxNumber=\"4294967298\"/></PowerUps>");
+    testing::internal::CaptureStdout();
     level.LoadPowerUpSettings();
-    EXPECT_EQ(powerUps.maxNumber, 5);
+    const std::string messages = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(powerUps.maxNumber, 5);  // the bad limits after it are reported and change nothing
+    EXPECT_NE(messages.find("MaxNumber \"-1\""), std::string::npos) << messages;
+    EXPECT_NE(messages.find("MaxNumber \"4294967298\""), std::string::npos) << messages;
 }
 
 TEST_F(LevelFileTest, AFileThatCannotBeReadLeavesAnEmptyLevel) {

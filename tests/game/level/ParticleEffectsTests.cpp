@@ -176,10 +176,17 @@ TEST_F(ParticleEffectsTest, LevelEmittersEachGetTheirOwnRunningSystem) {
         "<EmitterList><Emitter Name=\"A\" Path=\"" + path + "\" type=\"16\" PosX=\"1\" PosZ=\"3\"/>"
         "<Emitter Name=\"B\" Path=\"" + path + "\" type=\"16\"/>"
         "<Emitter Name=\"Gone\" Path=\"data/Particle/Missing.xml\" type=\"16\"/>"
-        "<Emitter Name=\"NoType\" Path=\"" + path + "\"/></EmitterList>";
+        "<Emitter Name=\"NoType\" Path=\"" + path + "\"/>"
+        "<Emitter Name=\"Far\" Path=\"" + path + "\" type=\"16\" PosX=\"1e30\"/>"
+        "<Emitter Name=\"Lost\" Path=\"" + path + "\" type=\"16\" PosY=\"nan\"/></EmitterList>";
     level.document.Parse(text.c_str());
+    level.document.SetValue("test.xml");
     g_EmitterWindDown = 1;
+    testing::internal::CaptureStdout();
     level.LoadEmitterList();
+    const std::string messages = testing::internal::GetCapturedStdout();
+    EXPECT_NE(messages.find("[test.xml] Emitter \"Far\" (line 1) PosX \"1e30\""), std::string::npos) << messages;
+    EXPECT_NE(messages.find("Emitter \"Lost\" (line 1) PosY \"nan\""), std::string::npos) << messages;
     EXPECT_EQ(g_EmitterWindDown, 0);  // a match start: nothing winds down
     ASSERT_EQ(Emitters().size(), 2u);
     EXPECT_EQ(systems.made.size(), 2u);

@@ -63,6 +63,45 @@ TEST(ParticleFileTest, AMissingOrUnreadableRequiredValueFailsTheFile) {
     EXPECT_FALSE(Read("<Emitter/>"));
 }
 
+TEST(ParticleFileTest, ABadNumberRefusesTheFileWithAReport) {
+    struct Case {
+        const char* attribute;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Scale", "1e30"}, {"Scale", "nan"},     {"RScale", "-1"},      {"LifeTime", "inf"},
+        {"EmitRate", "-0.5"}, {"RandLife", "1e9"}, {"spawnOffset", "-inf"}, {"VelX", "1e30"},
+        {"RVelZ", "nan"},  {"ForceY", "-1e30"},  {"ColorR", "nan"},     {"Alpha", "2"},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("<Particle ") + kRequired + "/>";
+        const std::string attribute = std::string(" ") + c.attribute + "=\"";
+        const size_t at = text.find(attribute);
+        if (at == std::string::npos) {
+            text.insert(text.rfind("/>"), attribute + c.value + "\"");
+        } else {
+            const size_t start = at + attribute.size();
+            text.replace(start, text.find('"', start) - start, c.value);
+        }
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Read(text)) << c.attribute << "=" << c.value;
+        const std::string messages = testing::internal::GetCapturedStdout();
+        const std::string reported =
+            std::string("PARTICLE: [test.xml] Particle (line 1) ") + c.attribute + " \"" + c.value + "\"";
+        EXPECT_NE(messages.find(reported), std::string::npos) << messages;
+    }
+}
+
+TEST(ParticleFileTest, AFileThatDoesNotParseIsReportedUnderTheParticleLabel) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ostravel-particle-broken.xml";
+    std::ofstream(file) << "<Particle Texture=\"a.png\"";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(LoadParticleFile(file.string()));
+    const std::string messages = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(messages.rfind("PARTICLE: [" + file.string() + "]", 0), 0u) << messages;
+    std::filesystem::remove(file);
+}
+
 TEST(ParticleFileTest, SettingsWrittenIntoASystemComeBackUnchanged) {
     ParticleSettings settings;
     settings.texture = "data/texture/Particle/EMP.png";

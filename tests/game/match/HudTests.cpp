@@ -373,4 +373,80 @@ TEST(Hud, TutorialShowsDashesForTheLimitAndTheTimer) {
     EXPECT_TRUE(TextsAt(match, kTimerAt).empty());
 }
 
+// The last rival dies in the frame the round time runs out: the time-out that starts there ends
+// with the last-player-standing countdown, and the next preparation counts down as any other.
+TEST(Hud, AKillAsTheRoundTimeRunsOutIsFollowedByACountedDownPreparation) {
+    ScriptedMatch match;
+    LevelGameState& state = match.Match();
+    ASSERT_GT(match.RunUntil([&] { return state.preparing == 0; }, kFrameLimit), 0);
+    match.Run(5);
+    state.roundTimer->seconds = 0.1f * match.setup.frameSeconds;  // runs out in the next frame
+    Kill(match.Player(0), match.Player(1));
+    match.Run(1);
+    ASSERT_EQ(state.timeOut, 1);
+    ASSERT_GT(match.RunUntil([&] { return state.preparing != 0; }, kFrameLimit), 0);
+
+    std::vector<std::string> shown;  // each announcement, once per run of frames showing it
+    bool leadEveryFrame = true;
+    while (state.preparing) {
+        for (const char* text : {"Loop Starting in", "GO!", "Time Out!"}) {
+            if (HasText(match, text) && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        }
+        leadEveryFrame = leadEveryFrame && HasText(match, "is in the lead");
+        match.Run(1);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Loop Starting in", "GO!"}));
+    EXPECT_TRUE(leadEveryFrame);
+    EXPECT_EQ(state.loopNumber, 2);
+}
+
+// A loop whose clock stopped at 9 (the kill that left one player alive): the next loop's 9 still
+// starts its red copy, opaque and at the timer's size.
+TEST(Hud, EveryLoopPulsesEachOfItsLastTenSeconds) {
+    MatchSetup setup;
+    setup.roundTime = 12;
+    ScriptedMatch match(setup);
+    LevelGameState& state = match.Match();
+    auto timerReads = [&](const char* second) {
+        return !state.preparing && TextsAt(match, kTimerAt)[0].text == second;
+    };
+    ASSERT_GT(match.RunUntil([&] { return timerReads("9"); }, kFrameLimit), 0);
+    Kill(match.Player(0), match.Player(1));
+    ASSERT_GT(match.RunUntil([&] { return state.loopNumber == 2; }, kFrameLimit), 0);
+    ASSERT_EQ(state.lastTimerSecond, 9) << "the first loop's clock stopped at 9";
+
+    ASSERT_GT(match.RunUntil([&] { return timerReads("9"); }, kFrameLimit), 0);
+    const std::vector<QueuedText> timer = TextsAt(match, kTimerAt);
+    ASSERT_EQ(timer.size(), 2u);
+    EXPECT_EQ(timer[1].colour, kRed);
+    EXPECT_EQ(timer[1].size, 2.8f);
+}
+
+// The leader marker shares its panel's depth: it is drawn over the panel on the first run and on
+// every run after R (the panels are made anew by each run, the markers once per visit).
+TEST(Hud, TheLeaderMarkerIsDrawnOverItsPanelOnEveryRun) {
+    ScriptedMatch match;
+    UIManager& overlay = match.App().renderer.ui;
+    std::vector<OverlayItem> order;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) match.Tap('R');
+        match.Run(1);
+        match.Player(1)->score = 2;
+        match.Match().UpdateLeaderMarkers();
+        const Hud& hud = match.Match().hud;
+        ASSERT_TRUE(Shown(hud.leaderMarkers[1]));
+        overlay.SortByDepth();
+        BuildDrawOrder(overlay.sprites, overlay.texts, 0, order);
+        auto drawnAt = [&](const UISprite* sprite) {
+            for (size_t i = 0; i < order.size(); ++i) {
+                if (!order[i].isText && overlay.sprites[order[i].index] == sprite) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        ASSERT_GE(drawnAt(hud.playerPanels[1]), 0);
+        EXPECT_GT(drawnAt(hud.leaderMarkers[1]), drawnAt(hud.playerPanels[1]));
+    }
+}
+
 }  // namespace

@@ -306,6 +306,23 @@ TEST(MatchFlow, RestartDuringTheVictorySlowMotionRunsTheNextFrameAtNormalSpeed) 
     EXPECT_FALSE(IsDead(match.Player(1)));
 }
 
+// HOME on the tutorial does nothing: its camera would never end the victory, leaving the match
+// in slow motion with every player disabled.
+TEST(MatchFlow, HomeOnTheTutorialStartsNoVictory) {
+    MatchSetup setup;
+    setup.level = kTutorialLevel;
+    ScriptedMatch match(setup);
+    RunToPlayedPhase(match);
+    match.Tap(host::kKeyHome);
+    match.Run(10);
+    EXPECT_EQ(match.Match().camera->victoryActive, 0);
+    EXPECT_EQ(match.Match().camera->slowMotion, 0);
+    for (int slot : {0, 1}) {
+        EXPECT_FALSE(IsDead(match.Player(slot))) << slot;
+        EXPECT_EQ(match.Player(slot)->disabled, 0) << slot;
+    }
+}
+
 size_t CountObjects(const LevelGameState& state) {
     size_t count = 0;
     for (const ObjectList& list : state.level.objectLists.active) count += list.size();

@@ -150,6 +150,17 @@ TEST_F(PowerUpManagerTest, LoopOneNeverPlacesAnEmpAndLaterLoopsDo) {
     }
 }
 
+TEST(PowerUpKind, ByRollAndLoop) {
+    const struct {
+        int32_t roll, loop, kind;
+    } cases[] = {{0, 1, 2},  {50, 1, 2},  {51, 1, 0},  {75, 1, 0},  {76, 1, 0}, {99, 1, 0},
+                 {0, 2, 2},  {50, 2, 2},  {51, 2, 1},  {75, 2, 1},  {76, 2, 0}, {99, 2, 0},
+                 {50, 7, 2}, {51, 7, 1},  {75, 7, 1},  {76, 7, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PowerUpKindForRoll(c.roll, c.loop), c.kind) << "roll " << c.roll << ", loop " << c.loop;
+    }
+}
+
 TEST_F(PowerUpManagerTest, FixedSeedGivesAFixedSequence) {
     for (int i = 0; i < 5; ++i) AddSpawner(glm::vec3(40.0f * i, 0, 0));
     manager.CollectSpawners();

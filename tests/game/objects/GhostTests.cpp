@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "game/level/EventManager.h"
+#include "game/objects/ObjectFactory.h"
 #include "game/match/MatchTimer.h"
+#include "game/objects/StunLink.h"
 #include "tests/game/objects/PlayerArena.h"
 
 namespace {
@@ -212,6 +214,61 @@ TEST_F(GhostTest, TheNewestGhostIsNeverRestarted) {
     EXPECT_EQ(a->ghosts[0]->outOfPlay, 1);
     a->RestartGhosts(true);
     EXPECT_EQ(a->ghosts[0]->outOfPlay, 0) << "back in play, where lasers and its own death can reach it";
+}
+
+TEST_F(GhostTest, AGhostLeavingPlayShowsItsEffectOnceHoweverOftenItIsStopped) {
+    RecordLoopOne(60, 1.0f / 60.0f, [](int) {});
+    Ghost* one = a->ghosts.front();
+    for (int i = 0; i < 70; ++i) Frame();
+    ASSERT_EQ(one->outOfPlay, 1) << "the end of its recording";
+    EXPECT_EQ(EffectsNamed("OstraDie"), 1);
+    EndLoop(*a);
+    EXPECT_EQ(EffectsNamed("OstraDie"), 1) << "stopped between loops while parked";
+
+    // Back in play it leaves again, once each: loop 1's ghost and loop 2's.
+    StartLoop(*a, 3);
+    for (int i = 0; i < 80; ++i) Frame();
+    EXPECT_EQ(EffectsNamed("OstraDie"), 3);
+    EndLoop(*a);
+    a->AddLoopGhost(4);
+    ASSERT_NE(a->ghosts.front(), one) << "dropped as the fourth";
+    EXPECT_EQ(EffectsNamed("OstraDie"), 3);
+}
+
+TEST_F(GhostTest, AStunLinkUseIsRecordedAndItsGhostLinksAtTheSameFrame) {
+    for (int32_t refId : {0, 37, 38, 39, 55, 56, 57, 59}) DefineTemplate(refId);
+    // Loop 1's ghost is there to be linked to in loop 2.
+    RecordLoopOne(90, 1.0f / 60.0f, [](int) {});
+    constexpr size_t kUseFrame = 30;
+    for (size_t i = 0; i < 60; ++i) {
+        if (i == kUseFrame) SpawnPowerUp(a->desc.position, 3);
+        Frame();
+    }
+    Ghost* one = a->ghosts[0];
+    Ghost* two = a->ghosts[1];
+    ASSERT_EQ(a->stunLinkActive, 1);
+    ASSERT_EQ(two->frames.size(), 60u);
+    for (size_t i = 0; i < two->frames.size(); ++i) {
+        EXPECT_EQ((two->frames[i].flags & UseStunLink) != 0, i == kUseFrame) << "frame " << i;
+    }
+
+    EndLoop(*a);
+    StartLoop(*a, 3);
+    const ObjectList& links = level.objectLists.Active(ObjectCategory::StunLinks);
+    auto linkOfTwo = [&] {
+        return std::find_if(links.begin(), links.end(), [&](BasicObject* o) {
+            const StunLink* link = static_cast<const StunLink*>(o);
+            return link->endA == two && link->endB == one;
+        }) != links.end();
+    };
+    size_t linkedAt = 0;
+    for (size_t i = 0; i < 60 && !linkOfTwo(); ++i) {
+        Frame();
+        linkedAt = i;
+    }
+    EXPECT_TRUE(linkOfTwo()) << "loop 2's ghost links to loop 1's";
+    EXPECT_EQ(linkedAt, kUseFrame);
+    EXPECT_EQ(two->stunLinkActive, 1);
 }
 
 TEST_F(GhostTest, RecordingsHoldAWholeLoopWithoutGrowingDuringIt) {

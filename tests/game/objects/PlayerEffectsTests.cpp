@@ -117,6 +117,30 @@ TEST_F(PlayerEffectsTest, PickingUp) {
     EXPECT_NE(fourth->desc.position, kParkingSpot);
 }
 
+// The text of a pickup rises from where the pickup stood (not from where it is parked): 4 above
+// it, 5 towards the camera, with x held inside its kind's band.
+TEST_F(PlayerEffectsTest, APickUpTextStandsWhereItsPickupStood) {
+    ReadyToPlay(*a);
+    const struct {
+        int32_t kind;
+        ObjectCategory texts;
+        float x, textX;
+    } cases[] = {{0, ObjectCategory::ShieldTexts, 20.0f, 20.0f},   {0, ObjectCategory::ShieldTexts, 170.0f, 156.0f},
+                 {1, ObjectCategory::EmpTexts, 170.0f, 160.0f},    {2, ObjectCategory::LaserTexts, -170.0f, -166.0f},
+                 {3, ObjectCategory::StunLinkTexts, -170.0f, -156.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.x);
+        a->desc.position = glm::vec3(c.x, 1.0f, 30.0f);
+        PowerUps* pickup = PlacePickup(c.kind, a->desc.position);
+        pickup->desc.position.y = 12.0f;  // bobbing
+        a->PickUpPowerUps();
+        ASSERT_EQ(pickup->desc.position, kParkingSpot);
+        ASSERT_FALSE(level.objectLists.Active(c.texts).empty());
+        EXPECT_EQ(level.objectLists.Active(c.texts).back()->desc.position, glm::vec3(c.textX, 16.0f, 25.0f));
+    }
+}
+
 TEST_F(PlayerEffectsTest, EachUseOfA360ShieldAddsTenSecondsUntilItRunsOut) {
     a->Use360Shield();
     a->Use360Shield();
@@ -212,14 +236,15 @@ TEST_F(PlayerEffectsTest, StunLinkUse) {
     EXPECT_EQ(a->heldPowerUp, held);
     EXPECT_EQ(a->stunLinkActive, 0);
 
-    // With an older ghost the links are made once: the flag goes with the success.
+    // With an older ghost the links are made once: the flag goes at the end of the frame of the use.
     AddGhost(*a, 2);
+    ReadyToPlay(*a);
     a->input.flags |= UseStunLink;
-    a->UpdateActions(g_DeltaTime);
-    a->UpdateActions(g_DeltaTime);
+    a->Update();
+    a->Update();
     EXPECT_EQ(a->input.flags & UseStunLink, 0u);
     EXPECT_EQ(a->stunLinkActive, 1);
-    EXPECT_FLOAT_EQ(a->stunLinkTime, 10.0f);
+    EXPECT_NEAR(a->stunLinkTime, 10.0f, 2.5f * g_DeltaTime);
     EXPECT_EQ(a->heldPowerUp, nullptr);
     EXPECT_EQ(held->state, kPowerUpRemoved);
 }
@@ -320,7 +345,38 @@ TEST_F(PlayerEffectsTest, RespawnRestoresTheLoopStartState) {
     EXPECT_EQ(pads.leftMotor[0], 0);
     EXPECT_EQ(b->score, 2);
     EXPECT_EQ(b->laserLevel, 1);  // the kill reset it; respawn leaves it
-    EXPECT_EQ(b->primaryLatch, 1);
+    EXPECT_EQ(b->primaryLatch, 0);
+}
+
+TEST_F(PlayerEffectsTest, APlayerKilledWhileWindingUpNeitherAimsNorWaitsToBlockInTheNextLoop) {
+    ReadyToPlay(*a);
+    g_Keys['U'] = 1;
+    a->Update();
+    ASSERT_EQ(a->primaryLatch, 1);
+    ASSERT_EQ(a->desc.renderInstance->animationIndex, PlayerClip::WindUp);
+    ClearControls();
+    a->Kill();
+    for (int i = 0; i < 120 && !a->outOfPlay; ++i) a->Update();
+    ASSERT_EQ(a->outOfPlay, 1);
+
+    // Between loops, then the next loop's play: the block key at once, then nothing pressed.
+    a->SetDisabled(1);
+    a->Respawn();
+    a->Update();
+    a->SetDisabled(0);
+    g_Keys['J'] = 1;
+    a->Update();
+    EXPECT_NE(a->input.flags & Block, 0u) << "the shield rises in the first frame";
+    ClearControls();
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        a->Update();
+        const int32_t clip = a->desc.renderInstance->animationIndex;
+        EXPECT_TRUE(clip != PlayerClip::WindUp && clip != PlayerClip::Aim && clip != PlayerClip::Shot);
+        EXPECT_EQ(a->input.flags & PrimaryFire, 0u);
+        EXPECT_EQ(a->state, PlayerState::Normal);
+    }
+    EXPECT_TRUE(level.objectLists.Active(ObjectCategory::LaserGuides).empty());
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "engine/graphics/assets/UvMatrix.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "game/objects/AnimatedUVObj.h"
+#include "game/objects/EMP.h"
 #include "game/objects/ParticleEmitter.h"
 #include "game/objects/PlayerCharacter.h"
+#include "game/objects/PowerUps.h"
 #include "game/objects/Shield.h"
 #include "game/objects/Spawner.h"
+#include "tests/game/objects/PlayerArena.h"
 #include "tests/support/TestLevel.h"
 
 namespace {
@@ -188,6 +191,96 @@ TEST_F(TutorialBoardTest, TheBlockStepKeepsShieldsDownAndWhole) {
     EXPECT_EQ(shield.broken, 0);
     EXPECT_GT(board->timer, 0.0f);  // the blocked mark still counts
     player->shield = nullptr;
+}
+
+// The board's pickup steps with the two players of the mini arena recording the tutorial's one loop.
+class TutorialPickupStepsTest : public PlayerArena {
+protected:
+    void SetUp() override {
+        PlayerArena::SetUp();
+        g_SelectedLevel = 0;
+        for (int32_t refId : {0, 37, 38, 39, 55, 56, 57, 59}) DefineTemplate(refId);
+        const ObjectDesc desc(ObjectType::AnimatedUV, 61, "Board", glm::vec3(0.0f), glm::vec3(0.0f, 48.0f, -165.0f),
+                              glm::vec3(160.0f, 90.0f, 1.0f));
+        board = static_cast<AnimatedUVObj*>(CallCreator(level.objectCreators, ObjectType::AnimatedUV, &desc));
+        board->desc.renderInstance = renderer.CreateRenderInstance(TemplateFor(61), board);
+        level.objectLists.Add(ObjectCategory::AnimatedUVObjects, board);
+        for (PlayerCharacter* p : {a, b}) {
+            p->SetDisabled(0);
+            p->AddLoopGhost(1);
+            p->recording = 1;
+        }
+    }
+    // One match frame in category order, then the removal queue.
+    void Frame() {
+        for (ObjectCategory category : {ObjectCategory::Players, ObjectCategory::Ghosts, ObjectCategory::PowerUps,
+                                        ObjectCategory::AnimatedUVObjects}) {
+            ObjectList& list = level.objectLists.Active(category);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->Update();
+        }
+        EndFrame();
+    }
+    void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) Frame();
+    }
+    // The player steps onto the pickup for one frame, then goes back to where it started the loop.
+    void TakePickup(PlayerCharacter& player, const PowerUps& pickup) {
+        player.desc.position = glm::vec3(pickup.desc.position.x, player.desc.position.y, pickup.desc.position.z);
+        Frame();
+        player.desc.position = player.loopStartPosition;
+    }
+
+    AnimatedUVObj* board = nullptr;
+};
+
+TEST_F(TutorialPickupStepsTest, EachPickupStepHandsEveryPlayerItsKindAndWaitsUntilAllAreUsed) {
+    Run(1.0f);
+    board->step = 5;  // as step 4 leaves it
+    board->timer = 0.0f;
+    Frame();
+    struct Step {
+        int32_t kind;
+        float seconds;
+    };
+    const Step steps[] = {{2, 4.0f}, {0, 4.0f}, {1, 5.0f}};  // laser upgrade, 360-degree shield, EMP
+    const ObjectList& pickups = level.objectLists.Active(ObjectCategory::PowerUps);
+    for (int32_t s = 0; s < 3; ++s) {
+        const int32_t step = 5 + s;
+        SCOPED_TRACE(step);
+        ASSERT_EQ(board->step, step);
+        ASSERT_EQ(pickups.size(), 2u);
+        PowerUps* pickup[2];
+        for (size_t i = 0; i < 2; ++i) {
+            pickup[i] = static_cast<PowerUps*>(pickups[i]);
+            EXPECT_EQ(pickup[i]->kind, steps[s].kind);
+            EXPECT_EQ(pickup[i]->basePosition, Player(i).loopStartPosition + glm::vec3(0.0f, 15.0f, 15.0f));
+        }
+        // The EMP step stops the recording and replays each player's ghost, which emits the pulse.
+        for (PlayerCharacter* p : {a, b}) {
+            EXPECT_EQ(p->recording, step == 7 ? 0 : 1);
+            EXPECT_EQ(p->ghosts.front()->replaying, step == 7 ? 1 : 0);
+        }
+
+        // The wait begins only once no pickup is listed, lying or held.
+        Run(6.0f);
+        TakePickup(*a, *pickup[0]);
+        EXPECT_EQ(a->heldPowerUp, nullptr) << "used at once";
+        Run(6.0f);
+        EXPECT_EQ(board->step, step);
+        EXPECT_EQ(board->timer, 0.0f);
+        TakePickup(*b, *pickup[1]);
+        EXPECT_TRUE(pickups.empty());
+        Run(steps[s].seconds - 0.1f);
+        EXPECT_EQ(board->step, step);
+        Run(0.2f);
+    }
+    EXPECT_EQ(board->step, kBoardLastStep);
+    EXPECT_TRUE(pickups.empty());
+    for (PlayerCharacter* p : {a, b}) {
+        EXPECT_EQ(p->laserLevel, 2);
+        EXPECT_EQ(p->shield360Active, 0) << "ten seconds ran out";
+        EXPECT_NE(p->ghosts.front()->emp, nullptr);
+    }
 }
 
 }  // namespace

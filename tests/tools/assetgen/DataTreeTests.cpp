@@ -1,4 +1,6 @@
 #include <IL/il.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/graphics/overlay/Font.h"
 #include "host/Files.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/tools/assetgen/DataPaths.h"
 
 namespace {
@@ -48,6 +52,8 @@ public:
         const int x = static_cast<int>(fx * (Width() - 1)), y = static_cast<int>(fy * (Height() - 1));
         return ilGetData()[(static_cast<size_t>(y) * Width() + x) * 4 + 3];
     }
+    // RGBA of pixel (x, y), row 0 at the bottom.
+    const uint8_t* PixelAt(int x, int y) const { return ilGetData() + (static_cast<size_t>(y) * Width() + x) * 4; }
     int MaxAlpha() const {
         const uint8_t* data = ilGetData();
         int best = 0;
@@ -58,6 +64,76 @@ public:
 private:
     ILuint id = 0;
 };
+
+// A box in fractions of a picture, (0, 0) at the bottom left.
+struct FractionBox {
+    float left, bottom, right, top;
+};
+
+// Where the set-up screen shows an element over a player card, in fractions of the card: centres
+// as fractions of the 1280 x 720 frame, sizes in pixels, slot columns 0.16 apart.
+FractionBox BoxOverCard(int slot, float baseX, float y, float width, float height) {
+    const float cardX = (0.28f + 0.16f * slot) * 1280.0f, cardY = 0.65f * 720.0f;
+    const float cardWidth = 180.0f, cardHeight = 256.0f;
+    const float x = (baseX + 0.16f * slot) * 1280.0f;
+    y *= 720.0f;
+    return {(x - width / 2 - (cardX - cardWidth / 2)) / cardWidth, (y - height / 2 - (cardY - cardHeight / 2)) / cardHeight,
+            (x + width / 2 - (cardX - cardWidth / 2)) / cardWidth, (y + height / 2 - (cardY - cardHeight / 2)) / cardHeight};
+}
+
+// The card's label is the only white ink low on the card (the slot tag is at its top).
+bool IsLabelInk(const uint8_t* rgba) { return rgba[0] > 225 && rgba[1] > 225 && rgba[2] > 225 && rgba[3] > 200; }
+
+// A joined player's card shows the back hint (not the lead) or the level-select hint (the lead)
+// over its lower part; neither may cover the card's colour label, on any slot.
+TEST(DataTree, PlayerCardLabelIsClearOfTheHintsOverIt) {
+    DevILImage image;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string card = "data/texture/Setup/guiP" + std::to_string(slot + 1) + "Select.tga";
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(image.Load(card));
+        const FractionBox hints[2] = {BoxOverCard(slot, 0.25f, 0.52f, 128, 64), BoxOverCard(slot, 0.265f, 0.52f, 145, 64)};
+        int labelPixels = 0, coveredPixels = 0;
+        for (int y = 0; y < image.Height() / 2; ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                if (!IsLabelInk(image.PixelAt(x, y))) continue;
+                ++labelPixels;
+                const float fx = (x + 0.5f) / image.Width(), fy = (y + 0.5f) / image.Height();
+                for (const FractionBox& hint : hints) {
+                    if (fx > hint.left && fx < hint.right && fy > hint.bottom && fy < hint.top) {
+                        ++coveredPixels;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(labelPixels, 50) << "no label on the card's lower half";
+        EXPECT_EQ(coveredPixels, 0);
+    }
+}
+
+// How to play queues "Pg 1" to "Pg 3" at size 1.5 from x 0.888, left of its right page arrow
+// (centre 0.95, 0.03515625 wide): the game's font must fit each number into that room.
+TEST(DataTree, PageNumberEndsLeftOfTheRightPageArrow) {
+    GLTestContext context(64, 64);
+    ASSERT_TRUE(context.IsReady());
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    Font font;
+    ASSERT_EQ(font.Load(library, "data/fonts/ravelmono_modified.ttf"), kFontLoaded);
+    const float scale = GetTextScale(1.5f);
+    for (const std::string text : {"Pg 1", "Pg 2", "Pg 3"}) {
+        float pen = 0.888f, right = pen;
+        for (char c : text) {
+            const Glyph& glyph = font.glyphs[static_cast<size_t>(c - 32)];
+            if (glyph.width > 0) right = pen + static_cast<float>(glyph.bearingX + glyph.width) * scale;
+            pen += static_cast<float>(glyph.advance) * scale;
+        }
+        EXPECT_LE(right, 0.95f - 0.03515625f / 2) << text;
+    }
+    font.Release();
+    FT_Done_FreeType(library);
+}
 
 struct WavInfo {
     bool valid = false;

@@ -80,9 +80,12 @@ constexpr bool kSanitizerBuild = false;
 // for many gigabytes, which must fail inside the import rather than strain the machine.
 constexpr long kQelportAddressSpaceKiB = 4L * 1024 * 1024;
 
+// A run that takes longer has hung (on a pipe, say): it is ended and reported as exit code 124.
+constexpr int kQelportTimeLimitSeconds = 60;
+
 // Runs Qelport with `arguments` (each quoted), capturing its output in `scratch`.
 inline RunResult RunQelport(const ScratchFolder& scratch, const std::vector<std::string>& arguments) {
-    std::string command = "'" + QelportPath() + "'";
+    std::string command = "timeout " + std::to_string(kQelportTimeLimitSeconds) + " '" + QelportPath() + "'";
     if (!kSanitizerBuild) command = "ulimit -v " + std::to_string(kQelportAddressSpaceKiB) + "; exec " + command;
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     const std::string outFile = scratch.File("stdout.txt");

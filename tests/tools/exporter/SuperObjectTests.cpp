@@ -1,5 +1,8 @@
 // Conversion of imported scenes into Qelport's records: mesh concatenation, faces, bones and
 // their weights, the joint walk and the animation channels.
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <assimp/scene.h>
@@ -42,6 +45,45 @@ TEST(SuperObjectTest, SkipsFacesThatAreNotTriangles) {
     // The normal step leaves a mesh without triangles without normals: they are written as zero.
     EXPECT_EQ(object.normals[6], glm::vec3(0.0f));
     EXPECT_EQ(object.normals[7], glm::vec3(0.0f));
+}
+
+// Every value written per vertex is checked; the reason names the first bad vertex and its field.
+// Positions and normals are also refused end to end from a file (the command-line tests); an .obj
+// cannot carry a bad texture coordinate or weight, a scene can.
+TEST(SuperObjectTest, FindsTheFirstVertexValueThatIsNotFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string label;
+        void (*spoil)(aiMesh& mesh, aiBone& bone, float bad);
+        float bad;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"none", [](aiMesh&, aiBone&, float) {}, 0.0f, ""},
+        {"position", [](aiMesh& mesh, aiBone&, float bad) { mesh.mVertices[4].z = bad; }, -inf,
+         "vertex 4 has a position that is not a finite number"},
+        {"normal", [](aiMesh& mesh, aiBone&, float bad) { mesh.mNormals[2].y = bad; }, nan,
+         "vertex 2 has a normal that is not a finite number"},
+        {"texture coordinate", [](aiMesh& mesh, aiBone&, float bad) { mesh.mTextureCoords[0][1].x = bad; }, inf,
+         "vertex 1 has a texture coordinate that is not a finite number"},
+        {"bone weight", [](aiMesh&, aiBone& bone, float bad) { bone.mWeights[0].mWeight = bad; }, nan,
+         "vertex 3 has a bone weight that is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SceneBuilder builder;
+        builder.AddNode(builder.Root(), "Bone");
+        aiMesh* mesh = builder.AddMesh(6);
+        mesh->mTextureCoords[0] = new aiVector3D[6];
+        mesh->mNumUVComponents[0] = 2;
+        aiBone* bone = builder.AddBone(mesh, "Bone", {{3, 0.5f}});
+        c.spoil(*mesh, *bone, c.bad);
+
+        SuperObject object;
+        object.ConvertScene(builder.Scene());
+        EXPECT_EQ(object.FindNonFiniteVertex(), c.reason);
+    }
 }
 
 // Two meshes with one bone each and a shared node tree; the second mesh names "Shared" too.

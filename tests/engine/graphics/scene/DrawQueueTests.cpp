@@ -127,6 +127,31 @@ protected:
     Camera camera;
 };
 
+TEST_F(DrawQueueTest, AnOverfullPoolIsReportedOncePerLoad) {
+    const auto fill = [this] {
+        const int32_t kind = AddTemplate(0);
+        for (uint32_t i = 0; i <= kDrawKeyIndexMask + 1; ++i) renderer.CreateRenderInstance(kind, nullptr);
+    };
+    const auto reportsOverThreeFrames = [this] {
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 3; ++frame) renderer.BuildDrawQueues();
+        const std::string report = testing::internal::GetCapturedStderr();
+        size_t count = 0;
+        for (size_t at = report.find("does not fit"); at != std::string::npos; at = report.find("does not fit", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    fill();
+    EXPECT_EQ(reportsOverThreeFrames(), 1u);
+    EXPECT_EQ(renderer.opaqueQueue.size(), kDrawKeyIndexMask + 1);
+    // The match is left and loaded again: its pool is reported anew.
+    DeleteRenderInstances(renderer.assets.staticPool);
+    renderer.ClearObjectTemplates();
+    fill();
+    EXPECT_EQ(reportsOverThreeFrames(), 1u);
+}
+
 TEST_F(DrawQueueTest, QueuesFollowTheInstanceFlags) {
     const int32_t kind = AddTemplate(0);
     RenderInstance* plain = renderer.CreateRenderInstance(kind, nullptr);           // static 0
