@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 #include <IL/il.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/graphics/assets/AssetFile.h"
@@ -38,12 +40,41 @@ std::string TakeDevILError() {
     return DevILErrorText(latest) + std::string(code);
 }
 
+// Why a PNG file's chunks do not fit in it, or empty when they do (or the bytes are no PNG file).
+// libpng does not notice a read past the end of a cut file: inside a text chunk it then spins for
+// ever, so a cut file is never handed to DevIL.
+std::string FindCutPngChunk(const std::string& bytes) {
+    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kSignatureSize = sizeof kSignature - 1;
+    if (bytes.compare(0, kSignatureSize, kSignature, kSignatureSize) != 0) return {};
+    for (size_t at = kSignatureSize; at < bytes.size();) {
+        if (bytes.size() - at < 8) return "the PNG file ends inside a chunk header";
+        uint64_t length = 0;
+        for (size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<uint8_t>(bytes[at + i]);
+        std::string type = bytes.substr(at + 4, 4);
+        for (char& c : type) {
+            if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';
+        }
+        if (bytes.size() - at - 8 < length + 4) return "the PNG file ends inside its " + type + " chunk";
+        if (type == "IEND") break;
+        at += 12 + length;
+    }
+    return {};
+}
+
 // Reads the file into the bound DevIL image as RGBA8: the type from the extension, else from the
 // content, as DevIL's own file loader decides. False with the reason: the system's for a file that
-// cannot be read (a folder or pipe is never handed to DevIL), DevIL's for one it cannot decode.
+// cannot be read (a folder or pipe is never handed to DevIL), the cut for a PNG file that ends
+// early, DevIL's for one it cannot decode.
 bool ReadRgbaImage(const std::string& file, std::string& reason) {
     std::string bytes;
     if (!host::ReadDataFile(file, host::kMaxDataFileBytes, bytes, reason)) return false;
+    if (bytes.empty()) {
+        reason = "the file is empty";
+        return false;
+    }
+    reason = FindCutPngChunk(bytes);
+    if (!reason.empty()) return false;
     while (ilGetError() != IL_NO_ERROR) {
     }
     const ILenum type = ilTypeFromExt(host::ResolvePath(file).c_str());
