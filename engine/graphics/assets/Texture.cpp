@@ -30,11 +30,16 @@ const char* DevILErrorText(ILenum error) {
     }
 }
 
+// Empties DevIL's error stack (it keeps every error until it is asked for them).
+void ClearDevILErrors() {
+    while (ilGetError() != IL_NO_ERROR) {
+    }
+}
+
 // DevIL's latest error as text with its code; empties DevIL's error stack.
 std::string TakeDevILError() {
     const ILenum latest = ilGetError();
-    while (ilGetError() != IL_NO_ERROR) {
-    }
+    ClearDevILErrors();
     char code[32];
     std::snprintf(code, sizeof code, " (DevIL error 0x%04X)", static_cast<unsigned>(latest));
     return DevILErrorText(latest) + std::string(code);
@@ -75,8 +80,7 @@ bool ReadRgbaImage(const std::string& file, std::string& reason) {
     }
     reason = FindCutPngChunk(bytes);
     if (!reason.empty()) return false;
-    while (ilGetError() != IL_NO_ERROR) {
-    }
+    ClearDevILErrors();
     const ILenum type = ilTypeFromExt(host::ResolvePath(file).c_str());
     if (!ilLoadL(type, bytes.data(), static_cast<ILuint>(bytes.size())) ||
         !ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
