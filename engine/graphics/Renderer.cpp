@@ -89,8 +89,12 @@ bool Renderer::Init(host::HostWindow* hostWindow, int32_t width, int32_t height)
     defaultCamera->transform[3] = glm::vec4(0.0f, 5.0f, 0.0f, 1.0f);
     currentCamera = defaultCamera;
 
-    // 5. Shader configuration: every source and program; the lit passes keep four of them.
-    LoadShaderEffects(shaderSources, programs);
+    // 5. Shader configuration: every source and program; the lit passes keep four of them. Without
+    //    the configuration or a core program the window would stay black or the menus invisible.
+    if (!LoadShaderEffects(shaderSources, programs) || !HasCorePrograms(programs)) {
+        std::fprintf(stderr, "Renderer: the shader programs could not be built; nothing can be drawn\n");
+        return false;
+    }
     animatedProgram = programs.Get("animated");
     staticProgram = programs.Get("static");
     animatedColorProgram = programs.Get("AnimatedColor");

@@ -85,8 +85,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Start-up: context, image library, camera, shader configuration, light, effects, overlay,
-    // letterbox. False (with the reason on stderr) when no GL context could be made or the image
-    // library is too old; the program cannot draw then.
+    // letterbox. False (with the reason on stderr) when no GL context could be made, the image
+    // library is too old, or the shader configuration or a core program could not be built; the
+    // program cannot draw then.
     bool Init(host::HostWindow* window, int32_t width, int32_t height);
     // Draws and presents one frame.
     bool RenderFrame();

@@ -73,7 +73,8 @@ Application::Application() {
         std::fprintf(stderr, "Ostravel: the renderer could not be started\n");
         std::exit(EXIT_FAILURE);
     }
-    LoadGameFont(renderer.ui, "data/fonts/Georgia.ttf", "DebugFont");
+    LoadGameFont(renderer.ui, kDebugFontFile, "DebugFont");
+    CheckGameFont(renderer.ui, kTextFontFile);
     AudioInit();
 }
 
@@ -229,4 +230,10 @@ void Application::DrawDebugText() {
 void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName) {
     const int status = overlay.LoadFont(file, fontName);
     if (status != kFontLoaded) std::exit(status);
+}
+
+void CheckGameFont(UIManager& overlay, const std::string& file) {
+    constexpr const char* kCheckedFont = "FontCheck";
+    LoadGameFont(overlay, file, kCheckedFont);
+    overlay.UnloadFont(kCheckedFont);
 }

@@ -113,6 +113,14 @@ extern const char* g_LevelPath;      // level file of the confirmed level
 extern uint32_t g_ScoreLimit;        // points that win the match, 3 to 30
 extern uint32_t g_RoundTimeSetting;  // seconds per round, 30 to 99
 
+// The game's font files: the frame-time overlay's, and the one of the menus, screens and HUD.
+constexpr const char* kDebugFontFile = "data/fonts/Georgia.ttf";
+constexpr const char* kTextFontFile = "data/fonts/ravelmono_modified.ttf";
+
 // Loads a font into the overlay; a font the game cannot load ends the program with the font's
 // status (the reason is on stderr).
 void LoadGameFont(UIManager& overlay, const std::string& file, const std::string& fontName);
+
+// Loads the font once and lets it go, so that a font a screen loads later ends the program at
+// start-up, not when the screen first opens.
+void CheckGameFont(UIManager& overlay, const std::string& file);

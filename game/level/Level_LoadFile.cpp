@@ -2,9 +2,11 @@
 // power-up limit. The file has no root element: each section is a top-level element, and inside a
 // section every element from the first entry of the section's entry name on counts as an entry.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
@@ -210,6 +212,42 @@ bool HasRequiredObjectIds(const Level& level) {
         if (level.templates.count(id) != 0) continue;
         std::printf("Level error: [%s] defines no GameObject of id %d\n", level.document.Value(), id);
         complete = false;
+    }
+    std::fflush(stdout);
+    return complete;
+}
+
+namespace {
+
+// Reports an asset of a character kind that did not load, once per file; false when it did not.
+bool CheckCharacterAsset(bool loaded, const char* what, const std::string& file, int32_t id, const Level& level,
+                         std::vector<std::string>& reported) {
+    if (loaded) return true;
+    if (std::find(reported.begin(), reported.end(), file) == reported.end()) {
+        reported.push_back(file);
+        std::printf("Level error: [%s] the %s [%s] of GameObject %d (a player or ghost) did not load; the match "
+                    "cannot be played\n",
+                    level.document.Value(), what, file.c_str(), id);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HasLoadedCharacters(const Level& level) {
+    if (level.renderer == nullptr) return false;
+    const AssetStore& assets = level.renderer->assets;
+    std::vector<std::string> reported;
+    bool complete = true;
+    for (int32_t id : kCharacterObjectIds) {
+        const auto found = level.templates.find(id);
+        if (found == level.templates.end()) continue;
+        const ObjectTemplate& kind = *assets.objectTemplates[found->second];
+        const Model& model = *assets.models[kind.model];
+        complete &= CheckCharacterAsset(model.loaded != 0, "model", model.file, id, level, reported);
+        if (kind.skeleton < 0) continue;
+        const Skeleton& skeleton = *assets.skeletons[kind.skeleton];
+        complete &= CheckCharacterAsset(skeleton.loaded != 0, "skeleton", skeleton.file, id, level, reported);
     }
     std::fflush(stdout);
     return complete;

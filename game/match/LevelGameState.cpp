@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kHudFontFile = "data/fonts/ravelmono_modified.ttf";
 constexpr const char* kHudFont = "KitchenFont";
 constexpr uint8_t kKeyFullscreen = host::kKeyF1 + 3;  // F4
 constexpr glm::vec3 kStartPositions[kMatchSlotCount] = {
@@ -50,7 +49,7 @@ void LevelGameState::Load() {
         return;
     }
     UIManager& overlay = application->renderer.ui;
-    LoadGameFont(overlay, kHudFontFile, kHudFont);
+    LoadGameFont(overlay, kTextFontFile, kHudFont);
     LoadHudTextures();
     BuildPauseMenu();
     BuildGameOverMenu();
@@ -59,11 +58,12 @@ void LevelGameState::Load() {
     g_Level = &level;
     level.RegisterCreators(&application->renderer);
     // A file that cannot be read leaves the document empty: the readers then find nothing. Such a
-    // level, or one without the players' kinds, would build a match of nothing: back to the set-up
-    // screen (both are reported where they are found).
+    // level, one without the players' kinds, or one whose characters did not load would build a
+    // match of nothing or of invisible players: back to the set-up screen (each is reported where
+    // it is found).
     const bool readable = LoadLevelDocument(level, levelPath);
     level.LoadGameProperties();
-    if (!readable || !HasRequiredObjectIds(level)) inert = 1;
+    if (!readable || !HasRequiredObjectIds(level) || !HasLoadedCharacters(level)) inert = 1;
 
     camera = NewObject<MatchCamera>();
     application->renderer.currentCamera = camera;

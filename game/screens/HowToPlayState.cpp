@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kFontFile = "data/fonts/ravelmono_modified.ttf";
 constexpr const char* kFontName = "KitchenFont";
 constexpr const char* kBackgroundFile = "data/texture/Background/guiMainMenuBG.png";
 constexpr const char* kUnderlayFile = "data/texture/MainMenu/btnUnderlay.tga";
@@ -38,7 +37,7 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void HowToPlayState::Load() {
     UIManager& overlay = ScreenOverlay(application);
-    LoadGameFont(overlay, kFontFile, kFontName);
+    LoadGameFont(overlay, kTextFontFile, kFontName);
     backgroundTexture = overlay.LoadTexture(kBackgroundFile);
     highlightTextures[0] = overlay.LoadTexture(kUnderlayFile);
     buttonTextures[0] = overlay.LoadTexture(kBackFile);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kFontFile = "data/fonts/ravelmono_modified.ttf";
 constexpr const char* kFontName = "KitchenFont";
 
 }  // namespace
@@ -18,7 +17,7 @@ constexpr const char* kFontName = "KitchenFont";
 LevelSelectionState::LevelSelectionState() = default;
 
 void LevelSelectionState::Load() {
-    LoadGameFont(ScreenOverlay(application), kFontFile, kFontName);
+    LoadGameFont(ScreenOverlay(application), kTextFontFile, kFontName);
     LoadElements();
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kFontFile = "data/fonts/ravelmono_modified.ttf";
 constexpr const char* kFontName = "Font";
 constexpr const char* kBackgroundFile = "data/texture/Background/guiMainMenuBG.png";
 constexpr const char* kGradientFile = "data/texture/Background/guiScreenGradient.png";
@@ -48,7 +47,7 @@ OptionsWidget Widget(int32_t texture, float x, float y, float width, float heigh
 
 void OptionsState::Load() {
     UIManager& overlay = ScreenOverlay(application);
-    LoadGameFont(overlay, kFontFile, kFontName);
+    LoadGameFont(overlay, kTextFontFile, kFontName);
     backgroundTextures[0] = overlay.LoadTexture(kBackgroundFile);
     backgroundTextures[1] = overlay.LoadTexture(kGradientFile);
     const int32_t underlay = overlay.LoadTexture(kUnderlayFile);

@@ -33,9 +33,16 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Starts the game in the run-time tree with this settings folder, its frames written to
-    // GetFramePath() and the extra environment variables set; false when fork failed.
+    // Starts the game in the run-time tree (or the one given to SetRunFolder) with this settings
+    // folder, its frames written to GetFramePath() and the extra environment variables set;
+    // false when fork failed.
     bool Start(const std::vector<std::pair<std::string, std::string>>& environment = {});
+    // The game runs in `runFolder` (a copy made by CopyRunTree) instead of the build's run tree.
+    void SetRunFolder(const std::filesystem::path& runFolder) { run = runFolder; }
+    // The game's standard output and error go to a file (call before Start); ReadOutput gives
+    // what it has written so far.
+    void CaptureOutput() { capture = true; }
+    std::string ReadOutput() const;
     // Polls every 100 ms for up to `seconds` until `isDone` holds; false when the time ran out or
     // the game ended (HasEnded() then tells).
     bool PollUntil(const std::function<bool()>& isDone, int seconds);
@@ -54,7 +61,15 @@ private:
     std::filesystem::path folder;
     std::filesystem::path settings;  // holds Config.xml
     std::filesystem::path frame;
+    std::filesystem::path output;  // the game's standard output and error, when captured
+    bool capture = false;
+    std::filesystem::path run;     // the run-time tree the game starts in
     pid_t pid = 0;
     bool ended = false;
     int endStatus = 0;
 };
+
+// Makes `copy` a run-time tree of its own: the build's folders made afresh, each file a symbolic
+// link to the build's, so that a test can damage one file (replace its link) and leave the build
+// untouched. Returns the copy's path.
+std::filesystem::path CopyRunTree(const std::filesystem::path& copy);

@@ -1,7 +1,6 @@
 #include "engine/graphics/assets/AssetFile.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "engine/platform/MessageText.h"
 #include "host/Files.h"
@@ -17,13 +16,10 @@ void ShowLoadFailure(const char* kind, const std::string& file) {
 }  // namespace
 
 bool ReadAssetFile(const char* kind, const std::string& file, std::string& bytes) {
-    std::optional<std::string> content = host::ReadWholeFile(file);
-    if (!content) {
-        ShowLoadFailure(kind, file);
-        return false;
-    }
-    bytes = std::move(*content);
-    return true;
+    std::string error;
+    if (host::ReadDataFile(file, host::kMaxDataFileBytes, bytes, error)) return true;
+    ReportBadAssetFile(kind, file, error);
+    return false;
 }
 
 void ReportBadAssetFile(const char* kind, const std::string& file, const std::string& reason) {

@@ -1,14 +1,14 @@
 #pragma once
-// The shared open-and-report steps of the model, skeleton and animation loaders. A file that
-// cannot be opened and a file that fails its checks are reported the same way, through the
-// message box "Loading Failed" with the text "<kind> <file> load fails"; a malformed file also
-// writes its reason to standard error.
+// The shared open-and-report steps of the model, skeleton, animation and texture loaders. A file
+// that cannot be read and a file that fails its checks are reported the same way: the reason on
+// standard error as "<kind>: [<file>] <reason>", then the message box "Loading Failed" with the
+// text "<kind> <file> load fails".
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Reads the whole file into `bytes`; reports and returns false when it cannot be opened.
+// Reads the whole file into `bytes`; reports and returns false when it cannot be read.
 bool ReadAssetFile(const char* kind, const std::string& file, std::string& bytes);
 
 // Reports a file whose content failed the format checks.

@@ -78,6 +78,7 @@ void Model::DeleteGLObjects() {
     buffers = {};
     indexCount = 0;
     vertexCount = 0;
+    loaded = 0;
 }
 
 bool Model::Load(const std::string& file, Model& model) {
@@ -93,6 +94,7 @@ bool Model::Load(const std::string& file, Model& model) {
         UploadModel(data, model.buffers);
         model.vertexCount = static_cast<uint32_t>(data.vertices.size());
         model.indexCount = static_cast<uint32_t>(data.indices.size());
+        model.loaded = 1;
     }
 
     glBindVertexArray(0);

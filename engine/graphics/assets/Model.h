@@ -31,6 +31,7 @@ public:
     std::array<uint32_t, kBufferCount> buffers{};
     uint32_t indexCount = 0;
     uint32_t vertexCount = 0;
+    uint8_t loaded = 0;  // the file was read and uploaded (a model of no triangles counts)
     std::string file;
 
 private:

@@ -18,5 +18,6 @@ public:
     uint32_t JointCount() const { return static_cast<uint32_t>(joints.size()); }
 
     std::vector<Joint> joints;
+    uint8_t loaded = 0;  // the file was read (a skeleton of no joints counts)
     std::string file;
 };

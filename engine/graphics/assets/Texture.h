@@ -15,9 +15,9 @@ public:
 
     // Stores the file name and unit, reads the image with DevIL (any format it reads; the game
     // uses PNG and TGA), converts it to RGBA8 and uploads it with mipmaps on `unit`: wrap repeat
-    // or clamp-to-edge, linear magnification, trilinear minification. False, with no message,
-    // when DevIL cannot read or convert the file. Loading into a loaded record releases its old
-    // texture first.
+    // or clamp-to-edge, linear magnification, trilinear minification. A file that cannot be read
+    // or decoded is reported as models are ("Texture: [file] reason" and "Texture <file> load
+    // fails") and gives false. Loading into a loaded record releases its old texture first.
     bool Load(const std::string& file, int32_t unit, bool repeat);
 
     // Deletes the GL texture when loaded and clears `loaded` and the file name.

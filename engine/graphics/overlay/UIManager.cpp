@@ -72,9 +72,7 @@ void UIManager::Shutdown() {
 
 int32_t UIManager::LoadTexture(const std::string& file) {
     Texture* texture = NewObject<Texture>();
-    if (!texture->Load(file, kOverlayTextureUnit, false)) {
-        std::fprintf(stderr, "UIManager: [%s] cannot be loaded as a texture\n", file.c_str());
-    }
+    texture->Load(file, kOverlayTextureUnit, false);  // a file that fails is reported and keeps its index
     textures.push_back(texture);
     return static_cast<int32_t>(textures.size()) - 1;
 }

@@ -19,7 +19,7 @@ ShaderSource* CheckStage(ShaderSource* source, const std::string& key, const Pro
                      program.name.c_str(), stage, key.c_str());
     } else if (source != nullptr && !source->GetReadError().empty()) {
         std::fprintf(stderr, "SHADERS: program \"%s\": its %s shader \"%s\" has no text, [%s] cannot be read (%s)\n",
-                     program.name.c_str(), stage, key.c_str(), source->GetPath().c_str(),
+                     program.name.c_str(), stage, key.c_str(), source->GetResolvedPath().c_str(),
                      source->GetReadError().c_str());
     }
     return source;
@@ -60,15 +60,27 @@ void BuildShaderEffects(const ShaderEffectConfig& config, ShaderSourceLibrary& s
 }
 
 bool LoadShaderEffects(ShaderSourceLibrary& sources, ProgramRegistry& programs, const std::string& path) {
+    const std::string opened = host::ResolvePath(path);
     std::string text;
     std::string error;
-    if (!host::ReadDataFile(path, kMaxShaderEffectBytes, text, error)) {
-        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s); no shader programs are built\n", path.c_str(),
+    if (!host::ReadDataFile(opened, kMaxShaderEffectBytes, text, error)) {
+        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s); no shader programs are built\n", opened.c_str(),
                      error.c_str());
         return false;
     }
-    const std::optional<ShaderEffectConfig> config = ParseShaderEffects(text, path);
+    const std::optional<ShaderEffectConfig> config = ParseShaderEffects(text, opened);
     if (!config) return false;
     BuildShaderEffects(*config, sources, programs);
     return true;
+}
+
+bool HasCorePrograms(const ProgramRegistry& programs, const std::string& path) {
+    bool complete = true;
+    for (const char* name : kCoreProgramNames) {
+        if (programs.Get(name) != nullptr) continue;
+        std::fprintf(stderr, "SHADERS: [%s] the program \"%s\" was not built; the game cannot draw without it\n",
+                     host::ResolvePath(path).c_str(), name);
+        complete = false;
+    }
+    return complete;
 }

@@ -54,6 +54,14 @@ std::optional<ShaderEffectConfig> ParseShaderEffects(const std::string& text, co
 void BuildShaderEffects(const ShaderEffectConfig& config, ShaderSourceLibrary& sources, ProgramRegistry& programs);
 
 // Reads and builds the configuration file. A file that is missing or no XML document is reported
-// on standard error and builds nothing (false): the renderer then runs without programs.
+// on standard error and builds nothing (false). Messages name the file as found on disk.
 bool LoadShaderEffects(ShaderSourceLibrary& sources, ProgramRegistry& programs,
                        const std::string& path = kShaderEffectFile);
+
+// The programs nothing can be seen without: the lit programs draw the scene, "ui" and "font" the
+// menus and texts.
+constexpr const char* kCoreProgramNames[] = {"static", "animated", "ui", "font"};
+
+// Whether every core program is registered; each one that is not is reported with the
+// configuration file `path` (as found on disk).
+bool HasCorePrograms(const ProgramRegistry& programs, const std::string& path = kShaderEffectFile);

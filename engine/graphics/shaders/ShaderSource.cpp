@@ -67,7 +67,7 @@ bool ShaderSource::ReadFile(const std::string& filePath) {
     // The same query as HasFileChanged, so a read-only file records its real time.
     lastWriteTime = host::GetFileWriteTime(resolvedPath);
     if (!host::ReadDataFile(resolvedPath, kMaxShaderFileBytes, text, readError)) {
-        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s)\n", path.c_str(), readError.c_str());
+        std::fprintf(stderr, "SHADERS: [%s] cannot be read (%s)\n", resolvedPath.c_str(), readError.c_str());
         ReleaseText();
         return false;
     }
@@ -83,7 +83,7 @@ bool ShaderSource::Compile() {
     glShaderSource(shader, 3, strings, nullptr);
     glCompileShader(shader);
     if (CheckShaderCompile(shader)) return true;
-    std::fprintf(stderr, "SHADERS: [%s] does not compile\n", path.c_str());
+    std::fprintf(stderr, "SHADERS: [%s] does not compile\n", resolvedPath.c_str());
     return false;
 }
 

@@ -40,6 +40,8 @@ public:
     GLuint GetShader() const { return shader; }
     ShaderType GetType() const { return type; }
     const std::string& GetPath() const { return path; }
+    // The file the last read opened (the path as found on disk); messages name this one.
+    const std::string& GetResolvedPath() const { return resolvedPath; }
     const std::string& GetHeader() const { return header; }
     const std::string& GetVersionLine() const { return versionLine; }
     // The version as configured ("330 core"), without the directive.

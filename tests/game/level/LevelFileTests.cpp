@@ -441,4 +441,68 @@ TEST_F(LevelFileTest, AFileThatCannotBeReadLeavesAnEmptyLevel) {
     EXPECT_FALSE(HasRequiredObjectIds(level));
 }
 
+// The one model or skeleton file of a case that does not load; every other file loads.
+std::string& BrokenAsset() {
+    static std::string file;
+    return file;
+}
+
+AssetLoaders AllButOneLoaders() {
+    AssetLoaders loaders = NamesOnlyLoaders();
+    loaders.model = [](const std::string& file, Model& model) {
+        model.file = file;
+        model.loaded = file != BrokenAsset();
+        return model.loaded != 0;
+    };
+    loaders.skeleton = [](const std::string& file, Skeleton& skeleton) {
+        skeleton.file = file;
+        skeleton.loaded = file != BrokenAsset();
+        return skeleton.loaded != 0;
+    };
+    return loaders;
+}
+
+// The players and ghosts cannot be left out of a match: their models and skeletons must load.
+TEST_F(LevelFileTest, AMatchNeedsItsCharactersModelsAndSkeletons) {
+    std::string kinds = "<GameObjectList>";
+    for (int32_t id : kRequiredObjectIds) {
+        const bool ghost = id >= 15 && id <= 18;
+        const bool player = id == 2 || (id >= 12 && id <= 14);
+        kinds += Kind(id, ghost ? "Skeleton=\"ghost.skel\"" : player ? "Skeleton=\"player.skel\"" : "Skeleton=\"0\"");
+    }
+    Read(kinds + "</GameObjectList>");
+    struct Case {
+        const char* broken;
+        bool complete;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {"m2", false, "Level error: [test.xml] the model [m2] of GameObject 2 (a player or ghost) did not load"},
+        {"player.skel", false, "the skeleton [player.skel] of GameObject 2 (a player or ghost) did not load"},
+        {"m18", false, "the model [m18] of GameObject 18 (a player or ghost) did not load"},
+        {"ghost.skel", false, "the skeleton [ghost.skel] of GameObject 15 (a player or ghost) did not load"},
+        {"m8", true, ""},  // the laser's head is not a character
+    };
+    renderer.assets.loaders = AllButOneLoaders();
+    for (const Case& c : cases) {
+        renderer.assets.DeleteAll();
+        level.templates.clear();
+        BrokenAsset() = c.broken;
+        level.LoadGameProperties();
+        ASSERT_TRUE(HasRequiredObjectIds(level));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(HasLoadedCharacters(level), c.complete) << c.broken;
+        const std::string output = testing::internal::GetCapturedStdout();
+        if (c.complete) {
+            EXPECT_EQ(output, "") << c.broken;
+        } else {
+            EXPECT_NE(output.find(c.message), std::string::npos) << output;
+            // A file shared by four kinds is named once.
+            EXPECT_EQ(output.find(c.broken), output.rfind(c.broken)) << output;
+        }
+    }
+    BrokenAsset().clear();
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -368,13 +371,25 @@ TEST(MatchFlow, LeavingStopsEverySoundAndPlaysTheMenuMusic) {
 }
 
 // A visit that cannot start (fewer recorded controllers than players, a level file that cannot be
-// read) creates nothing and wipes back to the set-up screen.
+// read, players whose model does not load) creates nothing and wipes back to the set-up screen.
 TEST(MatchFlow, AMatchThatCannotStartReturnsToTheSetUpScreen) {
     MatchSetup tooFew;
     tooFew.recordedControllers = 1;
     MatchSetup unreadable;
     unreadable.levelPath = "data/level/NoSuchLevel.xml";
-    for (const MatchSetup& setup : {tooFew, unreadable}) {
+    // Stonehenge with the characters' model file gone.
+    const std::filesystem::path invisible =
+        std::filesystem::temp_directory_path() / ("ostravel-nomodel-" + std::to_string(::getpid()) + ".xml");
+    std::ifstream in(LevelFile(1));
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string model = "data/model/Characters/Ostra.vmsh";
+    for (size_t at = text.find(model); at != std::string::npos; at = text.find(model, at)) {
+        text.replace(at, model.size(), "data/model/Characters/Gone.vmsh");
+    }
+    std::ofstream(invisible) << text;
+    MatchSetup noModel;
+    noModel.levelPath = invisible.string();
+    for (const MatchSetup& setup : {tooFew, unreadable, noModel}) {
         ScriptedMatch match(setup);
         ASSERT_TRUE(match.IsInMatch());
         EXPECT_EQ(match.Match().inert, 1);
@@ -382,6 +397,7 @@ TEST(MatchFlow, AMatchThatCannotStartReturnsToTheSetUpScreen) {
         const int frames = match.RunUntil([&] { return match.App().currentId == kStateLevelSelection; }, 40);
         EXPECT_GT(frames, 0) << setup.levelPath;
     }
+    std::filesystem::remove(invisible);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <GL/glew.h>
 #include <IL/il.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/assets/AssetStore.h"
 #include "engine/graphics/assets/Texture.h"
 #include "engine/graphics/context/GLStateCache.h"
+#include "tests/support/BrokenFiles.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -89,6 +96,64 @@ TEST_F(TextureTest, UnreadableFileLoadsNothing) {
     EXPECT_FALSE(texture.loaded);
     EXPECT_EQ(texture.name, 0u);
     EXPECT_EQ(texture.file, Fixture("TextureTests.cpp"));
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Every texture that does not load says which file and why, as a model does; the asset list
+// tries (and reports) a name once.
+TEST_F(TextureTest, AFileThatDoesNotLoadIsReportedWithItsReason) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("ostravel-textures-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ifstream png(Fixture("TwoByTwo.png"), std::ios::binary);
+    const std::string pngBytes{std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()};
+    // A text chunk cut short (libpng spins inside it), and image data with one byte changed.
+    const std::string cutText = pngBytes.substr(0, 33) + std::string("\0\0\0\x3f", 4) + "tEXtComment" +
+                                std::string(1, '\0') + std::string(30, 'x');
+    std::string corrupt = pngBytes;
+    corrupt[45] = static_cast<char>(corrupt[45] ^ 0xff);
+    struct Case {
+        const char* name;
+        BrokenFileKind kind;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing.png", BrokenFileKind::File, "", "No such file or directory"},
+        {"folder.png", BrokenFileKind::Folder, "", "Is a directory"},
+        {"pipe.png", BrokenFileKind::Pipe, "", "not a regular file"},
+        {"empty.png", BrokenFileKind::File, "", "the file is empty"},
+        {"cut.png", BrokenFileKind::File, pngBytes.substr(0, 45), "the PNG file ends inside its IDAT chunk"},
+        {"cuttext.png", BrokenFileKind::File, cutText, "the PNG file ends inside its tEXt chunk"},
+        {"corrupt.png", BrokenFileKind::File, corrupt, "the PNG data is broken (DevIL error 0x05E3)"},
+        {"text.tga", BrokenFileKind::File, "not an image at all", "the image header is invalid (DevIL error 0x0508)"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = folder / c.name;
+        if (std::string(c.name) != "missing.png") {
+            ASSERT_TRUE(MakeBrokenFile(file, c.kind, c.bytes)) << c.name;
+        }
+        Texture texture;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(texture.Load(file.string(), 0, true)) << c.name;
+        const std::string output = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(texture.loaded);
+        EXPECT_NE(output.find("Texture: [" + file.string() + "] " + c.reason), std::string::npos) << output;
+        EXPECT_NE(output.find("Loading Failed: Texture " + file.string() + " load fails"), std::string::npos)
+            << output;
+    }
+
+    AssetStore store;
+    const std::string cut = (folder / "cut.png").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.LoadTexture(cut), store.LoadTexture(cut));
+    EXPECT_EQ(CountOf(testing::internal::GetCapturedStderr(), "load fails"), 1u);
+    fs::remove_all(folder);
 }
 
 }  // namespace

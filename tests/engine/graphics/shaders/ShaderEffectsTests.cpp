@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -228,4 +231,60 @@ TEST(ShaderEffectBuildTest, CompilesEverySourceFirstThenBuildsEachProgramByKind)
     EXPECT_NE(messages.find("unknown geometry shader \"nonesuch\""), std::string::npos);
 
     DestroyShaderPrograms(programs);
+}
+
+// The game cannot draw without its lit, menu and text programs: each one that was not built is
+// named with the configuration, and every message names the files as found on disk.
+TEST(ShaderEffectBuildTest, EveryCoreProgramThatWasNotBuiltIsNamed) {
+    namespace fs = std::filesystem;
+    GLTestContext gl;
+    ASSERT_TRUE(gl.IsReady());
+    const fs::path folder = fs::temp_directory_path() / ("ostravel-coreprograms-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "shaders");
+    for (const char* name : {"Plain.frag", "Plain.vert", "Broken.frag"}) {
+        fs::copy_file(ShaderFixture(name), folder / "shaders" / name);
+    }
+    const std::string config = (folder / "Effects.xml").string();
+    const std::string asked = (folder / "EFFECTS.XML").string();  // found whatever its letter case
+    const std::string root = (folder / "SHADERS").string() + "/";
+    auto program = [](const char* name, const char* fragment) {
+        return std::string("<P name=\"") + name + "\" fs=\"" + fragment + "\" vs=\"plain\" gs=\"\" kind=\"0\" />";
+    };
+    struct Case {
+        const char* name;
+        std::string programs;
+        std::vector<std::string> messages;  // empty: every core program is built
+    };
+    const Case cases[] = {
+        {"all built", program("static", "plain") + program("animated", "plain") + program("ui", "plain") +
+                          program("font", "plain"), {}},
+        {"font does not compile",
+         program("static", "plain") + program("animated", "plain") + program("ui", "plain") +
+             program("font", "broken"),
+         {"[" + (folder / "shaders" / "Broken.frag").string() + "] does not compile",
+          "[" + config + "] the program \"font\" was not built"}},
+        {"no ui and no lit programs", program("font", "plain"),
+         {"[" + config + "] the program \"static\" was not built", "the program \"animated\" was not built",
+          "the program \"ui\" was not built"}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(config) << "<?xml version=\"1.0\" ?><F root=\"" << root
+                              << "\"><S key=\"plain\" header=\"\" version=\"330 core\">Plain.frag</S>"
+                                 "<S key=\"broken\" header=\"\" version=\"330 core\">Broken.frag</S></F>"
+                              << "<V root=\"" << root
+                              << "\"><S key=\"plain\" header=\"\" version=\"330 core\">Plain.vert</S></V><G/><P>"
+                              << c.programs << "</P>";
+        ShaderSourceLibrary sources;
+        ProgramRegistry programs;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(LoadShaderEffects(sources, programs, asked)) << c.name;
+        EXPECT_EQ(HasCorePrograms(programs, asked), c.messages.empty()) << c.name;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        if (c.messages.empty()) {
+            EXPECT_EQ(messages.find("was not built"), std::string::npos) << messages;
+        }
+        for (const std::string& text : c.messages) EXPECT_NE(messages.find(text), std::string::npos) << messages;
+    }
+    fs::remove_all(folder);
 }
