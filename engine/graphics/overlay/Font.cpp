@@ -21,8 +21,30 @@ int32_t ToPixels(FT_Pos value) {
     return static_cast<int32_t>(value >> 6);
 }
 
+// FreeType's own text for each of its error codes, from its error list (the library's build here
+// leaves FT_Error_String empty).
+struct FreeTypeErrorText {
+    int code;
+    const char* text;
+};
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) {v, s},
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST }
+constexpr FreeTypeErrorText kFreeTypeErrors[] =
+#include FT_ERRORS_H
+    ;
+
+const char* FreeTypeErrorString(FT_Error error) {
+    for (const FreeTypeErrorText& each : kFreeTypeErrors) {
+        if (each.code == error) return each.text;
+    }
+    return "unknown error";
+}
+
 int ReportFailure(int status, const char* what, const std::string& file, FT_Error error) {
-    std::fprintf(stderr, "Font: [%s] %s (FreeType error %d)\n", file.c_str(), what, static_cast<int>(error));
+    std::fprintf(stderr, "Font: [%s] %s: %s (FreeType error %d)\n", file.c_str(), what, FreeTypeErrorString(error),
+                 static_cast<int>(error));
     return status;
 }
 

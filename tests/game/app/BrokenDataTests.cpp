@@ -42,7 +42,7 @@ TEST(BrokenDataTest, StartUpEndsAtOnceNamingTheFile) {
          1, {"[data/shader/UI.frag] does not compile", "\"ui\""}},
         {"an empty text font",
          [](const fs::path& run) { WriteFile(run / "data/fonts/ravelmono_modified.ttf", ""); },
-         145, {"[data/fonts/ravelmono_modified.ttf] cannot be opened"}},
+         145, {"[data/fonts/ravelmono_modified.ttf] cannot be opened: unknown file format"}},
     };
     const fs::path folder = fs::temp_directory_path() / ("ostravel-broken-" + std::to_string(::getpid()));
     for (const BrokenCase& c : cases) {
