@@ -1,4 +1,5 @@
-#include "game/app/StateRegistry.h"
+// The registration of every state, on the floor above the screens and the match so that app/
+// includes neither.
 
 #include "game/app/Application.h"
 #include "game/match/LevelGameState.h"
@@ -26,13 +27,3 @@ void Application::RegisterStates() {
     stateRegistry.insert({kStateControllerRequiredSplash, CreateControllerRequiredSplashState});
     stateRegistry.insert({kStateLevelSelection, CreateLevelSelectionState});
 }
-
-void RequestState1(Application* application) { application->nextId = kStateQuistralSplash; }
-void RequestState3(Application* application) { application->nextId = kStateMainMenu; }
-void RequestState4(Application* application) { application->nextId = kStateHowToPlay; }
-void RequestState5(Application* application) { application->nextId = kStateOptions; }
-void RequestState6(Application* application) { application->nextId = kStateCredits; }
-void RequestState8(Application* application) { application->nextId = kStateConfirmQuit; }
-void RequestState9(Application* application) { application->nextId = kStateLoadingGame; }
-void RequestState10(Application* application) { application->nextId = kStateControllerRequiredSplash; }
-void RequestState11(Application* application) { application->nextId = kStateLevelSelection; }
