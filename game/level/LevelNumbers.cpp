@@ -31,6 +31,16 @@ std::string DescribeElement(const TiXmlElement& element) {
     return text + " (line " + std::to_string(element.Row()) + ")";
 }
 
+NumberSource SourceOf(const TiXmlElement& element, const std::string& fileName, const char* outcome,
+                      const char* prefix) {
+    NumberSource source;
+    source.prefix = prefix;
+    source.file = fileName;
+    source.element = DescribeElement(element);
+    source.outcome = outcome;
+    return source;
+}
+
 NumberStatus ReadReal(const TiXmlElement& element, const char* name, NumberRange range, const NumberSource& source,
                       float& target) {
     const char* text = element.Attribute(name);
@@ -62,12 +72,7 @@ NumberStatus ReadWhole(const TiXmlElement& element, const char* name, NumberRang
 
 EntryNumbers::EntryNumbers(const TiXmlElement& entry, const std::string& fileName, const char* outcome,
                            const char* prefix)
-    : entry(entry) {
-    source.prefix = prefix;
-    source.file = fileName;
-    source.element = DescribeElement(entry);
-    source.outcome = outcome;
-}
+    : entry(entry), source(SourceOf(entry, fileName, outcome, prefix)) {}
 
 void EntryNumbers::Real(const char* name, NumberRange range, float& target, bool expected) {
     if (!allGood) return;  // the entry is left out already: one report says why

@@ -70,6 +70,10 @@ enum class NumberStatus {
 // The element for a report: its name, its Name attribute when it has one (shortened), its line.
 std::string DescribeElement(const TiXmlElement& element);
 
+// The source of `element`'s numbers in `fileName`, for the reports.
+NumberSource SourceOf(const TiXmlElement& element, const std::string& fileName, const char* outcome,
+                      const char* prefix = "Level error");
+
 // Attribute `name` as a real number, read as the XML library reads it (a leading decimal number).
 NumberStatus ReadReal(const TiXmlElement& element, const char* name, NumberRange range, const NumberSource& source,
                       float& target);

@@ -75,10 +75,7 @@ void ReadLightProperties(const TiXmlElement& properties, DirectionalLight& light
 }
 
 void ReadGameProperties(const TiXmlElement& properties, Renderer& renderer, const std::string& fileName) {
-    NumberSource source;
-    source.file = fileName;
-    source.element = DescribeElement(properties);
-    source.outcome = "the default is used";
+    const NumberSource source = SourceOf(properties, fileName, "the default is used");
     ReadProperty(properties, "prepTime", kSecondsRange, kDefaultPrepTime, g_PrepTime, source);
     ReadProperty(properties, "roundTime", kRoundSecondsRange, kDefaultRoundTime, g_RoundTime, source);
     ReadProperty(properties, "exposure", kExposureRange, kDefaultExposure, renderer.exposure, source);
@@ -137,10 +134,7 @@ void ReadObjectKind(const TiXmlElement& entry, Level& level, const std::string& 
     kind.emissive = emissiveIndex;
     kind.skeleton = skeletonIndex;
 
-    NumberSource source;
-    source.file = fileName;
-    source.element = DescribeElement(entry);
-    source.outcome = "no instance can name the kind";
+    const NumberSource source = SourceOf(entry, fileName, "no instance can name the kind");
     int32_t id = 0;
     const NumberStatus status = ReadWhole(entry, "id", kAnyWholeNumber, source, id);
     if (status == NumberStatus::Missing) {
@@ -287,12 +281,10 @@ void Level::LoadSoundList() {
 
 void Level::LoadPowerUpSettings() {
     if (g_PowerUpManager == nullptr) return;
-    NumberSource source;
-    source.file = document.Value();
-    source.outcome = "the limit is kept";
+    const std::string fileName = document.Value();
     for (const TiXmlElement* entry = FirstEntry(document, "PowerUps", "Info"); entry != nullptr;
          entry = entry->NextSiblingElement()) {
-        source.element = DescribeElement(*entry);
+        const NumberSource source = SourceOf(*entry, fileName, "the limit is kept");
         ReadWhole(*entry, "MaxNumber", kPowerUpLimitRange, source, g_PowerUpManager->maxNumber);
     }
     std::fflush(stdout);
